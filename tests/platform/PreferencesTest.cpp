@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    test::TempFolder folder;
+    test::LogCapture log;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("BossId", 2'147'483'647);
+    Preferences::SetString("Name", "闲野 \"1\"");
+    Preferences::Open(folder.Path());
+
+    EXPECT_EQ(Preferences::GetInt("BossId"), 2'147'483'647);
+    EXPECT_EQ(Preferences::GetString("Name"), "闲野 \"1\"");
+    EXPECT_EQ(Preferences::GetInt("Name", 7), 7);
+    EXPECT_EQ(Preferences::GetString("Other", "none"), "none");
+    EXPECT_TRUE(Preferences::HasKey("Name"));
+    EXPECT_FALSE(Preferences::HasKey("Other"));
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsLoggedAndCountsAsEmpty) {
+    folder.Write("Preferences.json", R"({"BossId": 20)");
+    Preferences::Open(folder.Path());
+    EXPECT_FALSE(Preferences::HasKey("BossId"));
+    EXPECT_EQ(log.Count("Preferences.json"), 1);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgain) {
+    const auto data = folder.Path() / "data";
+    Preferences::Open(data);
+    Preferences::SetInt("BossId", 2034);
+    EXPECT_EQ(Preferences::GetInt("BossId"), 2034);
+    EXPECT_EQ(log.Count("[error]"), 1);
+
+    std::filesystem::create_directory(data);
+    Preferences::SetInt("BossId", 2034);
+    Preferences::Open(data);
+    EXPECT_EQ(Preferences::GetInt("BossId"), 2034);
+}
+
+}  // namespace
+}  // namespace platform
