@@ -1,0 +1,74 @@
+#include "engine/assets/Assets.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+
+namespace engine {
+
+Assets::Assets(const std::filesystem::path& folder) : folder(folder), reader(folder) {
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::runtime_error("the asset folder " + folder.string() + " is missing");
+    }
+    ReadPalette();
+}
+
+const Sprite* Assets::LoadSprite(std::string_view path) {
+    if (const auto known = sprites.find(path); known != sprites.end()) return &known->second;
+    const std::string name = std::string(path) + ".svg";
+    pugi::xml_document document;
+    const auto parsed = document.load_file((folder / name).c_str());
+    if (parsed.status == pugi::status_file_not_found) return nullptr;
+    const pugi::xml_node svg = document.child("svg");
+    const Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
+    if (!parsed || size.x <= 0 || size.y <= 0) {
+        throw AssetError({name, 1}, parsed ? "the drawing needs a width and a height" : parsed.description());
+    }
+    const auto id = static_cast<std::uint32_t>(sprites.size());
+    return &sprites.emplace(path, Sprite{id, std::string(path), folder / name, size}).first->second;
+}
+
+const Prefab* Assets::LoadPrefab(std::string_view path) {
+    if (const auto known = prefabs.find(path); known != prefabs.end()) return &known->second;
+    if (!std::filesystem::exists(folder / (std::string(path) + ".xml"))) return nullptr;
+    return &prefabs.emplace(path, reader.Read(path)).first->second;
+}
+
+std::vector<const Sprite*> Assets::LoadFrames(std::string_view path) {
+    std::map<int, const Sprite*> numbered;
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / path, noFolder)) {
+        const std::string stem = entry.path().stem();
+        const char* end = stem.data() + stem.size();
+        int number = 0;
+        if (std::from_chars(stem.data(), end, number).ptr != end || entry.path().extension() != ".svg")
+            continue;
+        numbered[number] = LoadSprite(std::string(path) + "/" + stem);
+    }
+    std::vector<const Sprite*> frames;
+    frames.reserve(numbered.size());
+    for (const auto& [number, sprite] : numbered) frames.push_back(sprite);
+    return frames;
+}
+
+std::optional<Color> Assets::NamedColor(std::string_view name) const {
+    const auto found = palette.find(name);
+    return found == palette.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Assets::ReadPalette() {
+    constexpr std::string_view FILE_NAME = "Palette.xml";
+    pugi::xml_document document;
+    const auto parsed = document.load_file((folder / FILE_NAME).c_str());
+    if (parsed.status == pugi::status_file_not_found) return;
+    if (!parsed) throw AssetError({FILE_NAME, 1}, parsed.description());
+    for (const pugi::xml_node& group : document.document_element()) {
+        for (const pugi::xml_attribute& entry : group.attributes()) {
+            const auto color = Color::Parse(entry.value());
+            if (!color) throw AssetError({FILE_NAME, 1}, std::string(entry.name()) + " is not a colour");
+            palette[entry.name()] = *color;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Burns away the object's picture and all below it. It stays gone until it is reset.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Dissolve : public Component {
+public:
+    // From the beginning.
+    void Play();
+    void Reset() { startedAt.reset(); }
+    // From 0, whole, to 1, gone.
+    float Amount() const;
+
+    void Declare(Fields& fields) override;
+    void Style(PaintState& state, const Rect& area) const override;
+
+    float duration = 1;
+
+private:
+    std::optional<double> startedAt;
+};
+
+}  // namespace engine

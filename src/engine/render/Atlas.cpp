@@ -1,0 +1,110 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/render/Sdl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int PAGE_SIZE = 512;
+constexpr int LARGEST_SHARED = 200;
+// Keeps a stretched copy from picking up its neighbour.
+constexpr int GAP = 1;
+
+// Rounding may leave the last row and column of a backdrop partly covered; they do not count.
+bool IsOpaque(const Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height - 1; ++y) {
+        for (int x = 0; x < bitmap.width - 1; ++x) {
+            if (bitmap.At(x, y) < Bitmap::ALPHA) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = key.source;
+    for (const int part : {key.width, key.height, key.dissolve}) hash = hash * 8191 + part;
+    return hash * 8191 + key.rgb;
+}
+
+void Atlas::BeginFrame(std::size_t budgetBytes) {
+    while (bytes > budgetBytes) {
+        const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+        if (oldest->lastFrame == frame) break;
+        std::erase_if(rasters, [&](const auto& entry) { return entry.second.page == &*oldest; });
+        bytes -= oldest->bytes;
+        pages.erase(oldest);
+    }
+    ++frame;
+}
+
+void Atlas::Clear() {
+    rasters.clear();
+    pages.clear();
+    bytes = 0;
+}
+
+const Atlas::Raster* Atlas::Find(const Key& key) {
+    const auto found = rasters.find(key);
+    if (found == rasters.end()) return nullptr;
+    if (found->second.page) found->second.page->lastFrame = frame;
+    return &found->second;
+}
+
+const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
+    Raster raster{.place = {0, 0, bitmap.width, bitmap.height}, .left = bitmap.left, .top = bitmap.top};
+    if (!bitmap.pixels.empty()) {
+        const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
+        raster.opaque = large && IsOpaque(bitmap);
+        raster.page = large ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
+        raster.page->lastFrame = frame;
+        raster.texture = raster.page->texture.get();
+        raster.serial = ++serial;
+        raster.middlePixel = bitmap.At(bitmap.width / 2, bitmap.height / 2);
+        const SDL_Rect place = ToSdl(raster.place);
+        SDL_UpdateTexture(raster.texture, &place, bitmap.pixels.data(), bitmap.width * 4);
+    }
+    return rasters[key] = raster;
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height, bool opaque) {
+    const auto format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SdlHandle<SDL_Texture> texture(
+        Checked(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height),
+                "cannot make a texture"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Page& page = pages.emplace_back(Page{std::move(texture), std::size_t{4} * width * height});
+    bytes += page.bytes;
+    return page;
+}
+
+Atlas::Page& Atlas::Share(PixelRect& place) {
+    for (Page& page : pages) {
+        if (page.shared && Fit(page, place)) return page;
+    }
+    Page& page = AddPage(PAGE_SIZE, PAGE_SIZE, false);
+    page.shared = true;
+    SDL_UpdateTexture(page.texture.get(), nullptr, Bitmap(PAGE_SIZE, PAGE_SIZE).pixels.data(), PAGE_SIZE * 4);
+    Fit(page, place);
+    return page;
+}
+
+bool Atlas::Fit(Page& page, PixelRect& place) {
+    const int height = (place.h + GAP + 7) / 8 * 8;
+    auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& each) {
+        return each.height == height && each.used + place.w <= PAGE_SIZE;
+    });
+    if (shelf == page.shelves.end()) {
+        const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+        if (y + height > PAGE_SIZE) return false;
+        shelf = page.shelves.insert(shelf, {y, height});
+    }
+    place.x = shelf->used;
+    place.y = shelf->y;
+    shelf->used += place.w + GAP;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
+// past a memory budget the page that was drawn from longest ago is dropped.
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/Pixels.h"
+#include "engine/render/SdlHandle.h"
+
+namespace engine {
+
+class Atlas {
+    struct Page;
+
+public:
+    enum class Kind : std::uint8_t { Picture, Sliced, Glyph };
+
+    struct Key {
+        Kind kind = Kind::Picture;
+        std::uint32_t source = 0;  // a sprite's id, or a character
+        int width = 0;             // or the corner, or the font size
+        int height = 0;            // or the outline
+        std::uint32_t rgb = 0;
+        int dissolve = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Raster {
+        SDL_Texture* texture = nullptr;  // null when there is nothing to see
+        PixelRect place;
+        int left = 0;
+        int top = 0;
+        std::uint32_t serial = 0;  // never used twice
+        std::uint32_t middlePixel = 0;
+        bool opaque = false;
+        Page* page = nullptr;
+    };
+
+    explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    // Rasters handed out stay valid until the next call of this.
+    void BeginFrame(std::size_t budgetBytes);
+    void Clear();
+
+    const Raster* Find(const Key& key);
+    const Raster& Add(const Key& key, Bitmap bitmap);
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        SdlHandle<SDL_Texture> texture;
+        std::size_t bytes = 0;
+        bool shared = false;
+        std::vector<Shelf> shelves;
+        std::uint64_t lastFrame = 0;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    Page& AddPage(int width, int height, bool opaque);
+    Page& Share(PixelRect& place);
+    static bool Fit(Page& page, PixelRect& place);
+
+    SDL_Renderer* renderer;
+    std::list<Page> pages;
+    std::unordered_map<Key, Raster, KeyHash> rasters;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+    std::uint32_t serial = 0;
+};
+
+}  // namespace engine

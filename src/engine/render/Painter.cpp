@@ -1,0 +1,163 @@
+#include "engine/render/Painter.h"
+
+#include <cmath>
+
+#include "engine/base/Guard.h"
+#include "engine/render/Font.h"
+#include "engine/render/Rasterise.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int LARGEST_RASTER = 4096;
+// A nine-slice's middle is laid in tiles of this many pixels, as stretching is slow in software.
+constexpr int TILE = 64;
+constexpr int DISSOLVE_STEPS = 10;
+constexpr float DISSOLVE_GRAIN = 44;  // on the screen
+
+// One stretch of a nine-slice along one axis.
+struct Span {
+    int from;
+    int to;
+    int length;
+    bool middle;
+};
+
+template <class Visitor>
+void ForEachSpan(int length, int corner, const Visitor& visit) {
+    const int first = std::min(corner, length / 2);
+    const int last = std::min(corner, length - first);
+    visit(Span{0, 0, first, false});
+    for (int at = first; at < length - last; at += TILE) {
+        visit(Span{corner, at, std::min(TILE, length - last - at), true});
+    }
+    visit(Span{2 * corner + TILE - last, length - last, last, false});
+}
+
+std::uint32_t Rgb(Color color) {
+    return color.Argb() & ~Bitmap::ALPHA;
+}
+
+}  // namespace
+
+void Painter::Fill(const Rect& area, Color color) {
+    const std::uint32_t argb = (color * state.tint).Faded(1 - state.dissolve).Argb();
+    const PixelRect target = viewport.ToPixels(state.pose.Bounds(area).Intersect(state.clip));
+    if (target.IsEmpty() || (argb & Bitmap::ALPHA) == 0) return;
+    commands.push_back({.target = target, .bounds = target, .argb = argb, .opaque = argb >= Bitmap::ALPHA});
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color color, float fraction) {
+    if (!CanSee(area) || state.dissolve >= 1) return;
+    color = color * state.tint;
+    const Vec2 room = area.Size() / sprite.size;
+    const Rect fitted = Rect::Around(area.Center(), sprite.size * std::min(room.x, room.y));
+    const int width = std::min(ToPixels(fitted.Size().x), LARGEST_RASTER);
+    const int height = std::min(ToPixels(fitted.Size().y), LARGEST_RASTER);
+    if (width <= 0 || height <= 0) return;
+    const Atlas::Raster& raster = Lookup(KeyOf(Atlas::Kind::Picture, sprite, width, height, color), &sprite);
+    const PixelRect part{0, 0, static_cast<int>(static_cast<float>(width) * fraction), height};
+    Copy(raster, part, 0, 0, PlaceAt(fitted.At({0, 1})), color.a);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float corner, Color color) {
+    if (!CanSee(area) || state.dissolve >= 1) return;
+    color = color * state.tint;
+    const int width = ToPixels(area.Size().x);
+    const int height = ToPixels(area.Size().y);
+    const int edge =
+        std::clamp(std::min(ToPixels(corner), std::max(width, height) / 2), 1, LARGEST_RASTER / 4);
+    const Atlas::Raster& raster = Lookup(KeyOf(Atlas::Kind::Sliced, sprite, edge, edge, color), &sprite);
+    const Placing placing = PlaceAt(area.At({0, 1}));
+
+    // An opaque middle is one fill, which also hides what lies behind it. A hollow one is left out.
+    const bool plain = state.dissolve == 0 && state.pose.angle == 0;
+    const bool filled = plain && color.a >= 1 && raster.middlePixel >= Bitmap::ALPHA;
+    const bool hollow = plain && (raster.middlePixel & Bitmap::ALPHA) == 0;
+    if (filled) {
+        Emit({.argb = raster.middlePixel, .opaque = true}, {edge, edge, width - 2 * edge, height - 2 * edge},
+             placing);
+    }
+    ForEachSpan(height, edge, [&](const Span& down) {
+        ForEachSpan(width, edge, [&](const Span& across) {
+            if (across.middle && down.middle && (filled || hollow)) return;
+            Copy(raster, {across.from, down.from, across.length, down.length}, across.to, down.to, placing,
+                 color.a);
+        });
+    });
+}
+
+void Painter::DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color) {
+    color = (color * state.tint).Faded(1 - state.dissolve);
+    const int halfPixels = std::min(ToPixels(2 * size), LARGEST_RASTER);
+    if (halfPixels < 2) return;
+    const Atlas::Key key{Atlas::Kind::Glyph, character, halfPixels, ToPixels(2 * outline), Rgb(color)};
+    const Atlas::Raster& raster = Lookup(key, nullptr);
+    Copy(raster, {0, 0, raster.place.w, raster.place.h}, raster.left, raster.top, PlaceAt(origin), color.a);
+}
+
+int Painter::ToPixels(float length) const {
+    return static_cast<int>(std::lround(std::clamp(length * PixelsPerUnit(), 0.0f, 1e6f)));
+}
+
+Painter::Placing Painter::PlaceAt(Vec2 point) const {
+    Vec2 stretch = state.pose.scale / state.restingScale;
+    if (glm::distance(stretch, Vec2(1)) < 1e-3f) stretch = Vec2(1);
+    Vec2 anchor = viewport.ToPixels(state.pose.Apply(point));
+    if (stretch == Vec2(1)) anchor = glm::floor(anchor + 0.5f);
+    return {anchor, stretch, viewport.ToPixels(state.clip)};
+}
+
+Atlas::Key Painter::KeyOf(Atlas::Kind kind, const Sprite& sprite, int width, int height, Color color) const {
+    return {kind, sprite.id, width, height, Rgb(color), static_cast<int>(state.dissolve * DISSOLVE_STEPS)};
+}
+
+const Atlas::Raster& Painter::Lookup(const Atlas::Key& key, const Sprite* sprite) {
+    if (const Atlas::Raster* known = atlas.Find(key)) return *known;
+    // A drawing that fails is kept as an empty raster, so that it is reported once and not every frame.
+    Bitmap bitmap;
+    Guarded([&] {
+        if (!sprite) {
+            bitmap = Font::Get().Rasterise(key.source, key.width, key.height);
+        } else if (key.kind == Atlas::Kind::Sliced) {
+            bitmap = RasteriseSliced(*sprite, key.width, TILE);
+        } else {
+            bitmap = Rasterise(*sprite, key.width, key.height);
+        }
+    });
+    ApplyTint(bitmap, key.rgb);
+    ApplyDissolve(bitmap, static_cast<float>(key.dissolve) / DISSOLVE_STEPS,
+                  DISSOLVE_GRAIN * viewport.Scale());
+    return atlas.Add(key, std::move(bitmap));
+}
+
+void Painter::Copy(const Atlas::Raster& raster, const PixelRect& part, int x, int y, const Placing& placing,
+                   float alpha) {
+    if (!raster.texture || alpha <= 0) return;
+    const DrawCommand command{
+        .texture = raster.texture,
+        .serial = raster.serial,
+        .source = {raster.place.x + part.x, raster.place.y + part.y, part.w, part.h},
+        .argb = Color{}.Faded(alpha).Argb(),
+        .opaque = raster.opaque && alpha >= 1 && state.pose.angle == 0,
+    };
+    Emit(command, {x, y, part.w, part.h}, placing);
+}
+
+void Painter::Emit(DrawCommand command, const PixelRect& piece, const Placing& placing) {
+    if (piece.IsEmpty()) return;
+    const Vec2 size = Vec2(piece.w, piece.h) * placing.stretch;
+    const Vec2 half = glm::abs(size) / 2.0f;
+    command.angle = -state.pose.angle;
+    const Vec2 center =
+        placing.anchor + Pose::Turn(Vec2(piece.x, piece.y) * placing.stretch + size / 2.0f, command.angle);
+    command.target = Viewport::Between(center - half, center + half);
+    command.flipX = size.x < 0;
+    command.flipY = size.y < 0;
+    const Vec2 reach = command.angle == 0 ? half : Vec2(glm::length(half) + 1);
+    command.bounds = Viewport::Between(center - reach, center + reach).Intersect(placing.clip);
+    if (!command.target.IsEmpty() && !command.bounds.IsEmpty()) commands.push_back(command);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// What Component::Draw draws with. It takes the object's own coordinates and writes draw commands in
+// device pixels, rasterising whatever the atlas does not hold yet.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/PaintState.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class Painter {
+public:
+    Painter(Atlas& atlas, const Viewport& viewport, std::vector<DrawCommand>& commands)
+        : atlas(atlas), viewport(viewport), commands(commands) {}
+
+    PaintState state;
+
+    bool CanSee(const Rect& area) const { return !state.pose.Bounds(area).Intersect(state.clip).IsEmpty(); }
+
+    void Fill(const Rect& area, Color color);
+    // As large as fits with its proportions kept. Only the left `fraction` of it is drawn.
+    void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {}, float fraction = 1);
+    void DrawSliced(const Sprite& sprite, const Rect& area, float corner, Color color);
+    // `origin` is the start of its baseline.
+    void DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color);
+
+private:
+    // How the pixels of one drawing land on the target.
+    struct Placing {
+        Vec2 anchor;
+        Vec2 stretch;
+        PixelRect clip;
+    };
+
+    float PixelsPerUnit() const { return state.restingScale * viewport.Scale(); }
+    int ToPixels(float length) const;
+    Placing PlaceAt(Vec2 point) const;
+    const Atlas::Raster& Lookup(const Atlas::Key& key, const Sprite* sprite);
+    Atlas::Key KeyOf(Atlas::Kind kind, const Sprite& sprite, int width, int height, Color color) const;
+    void Copy(const Atlas::Raster& raster, const PixelRect& part, int x, int y, const Placing& placing,
+              float alpha);
+    void Emit(DrawCommand command, const PixelRect& piece, const Placing& placing);
+
+    Atlas& atlas;
+    const Viewport& viewport;
+    std::vector<DrawCommand>& commands;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Draws the stage with one SDL renderer, which must outlive it.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Compositor.h"
+
+namespace engine {
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
+        : renderer(renderer), atlas(renderer), compositor(renderer, keepsPicture) {}
+
+    // Returns the parts of the target that changed.
+    const std::vector<PixelRect>& Draw();
+    // The target has lost its picture.
+    void Invalidate() { compositor.Invalidate(); }
+    // The textures are lost, or of no use at the new size.
+    void Forget();
+
+private:
+    SDL_Renderer* renderer;
+    Atlas atlas;
+    Compositor compositor;
+    std::vector<DrawCommand> commands;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Visits the shown objects from back to front. Drawing and hit testing share it, so what is seen on top
+// is what a tap reaches. The visitor must leave the tree as it is.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/PaintState.h"
+
+namespace engine {
+
+class Object;
+
+using SceneVisitor = std::function<void(Object&, const PaintState&, const Rect& area)>;
+
+void WalkWorld(const SceneVisitor& visit);
+void WalkInterface(const SceneVisitor& visit);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Assembly.h"
+
+namespace engine {
+
+namespace {
+constexpr float READY = 0.9f;
+}
+
+void Scenes::Load(std::string name) {
+    LoadAsync(std::move(name))->progress = READY;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
+    pending = std::make_shared<SceneLoad>(std::move(name));
+    return pending;
+}
+
+void Scenes::Step() {
+    if (!pending || (pending->progress == READY && !pending->allowSceneActivation)) return;
+    const auto load = std::move(pending);
+    const Prefab* scene = Assets::Get().LoadPrefab("Scenes/" + load->name);
+    if (!scene) throw std::runtime_error("there is no scene " + load->name);
+    if (load->progress < READY) {
+        load->progress = READY;
+        pending = load;
+        return;
+    }
+    Assembly::ReplaceScene(*scene);
+    active = load->name;
+    load->progress = 1;
+}
+
+}  // namespace engine

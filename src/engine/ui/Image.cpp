@@ -1,0 +1,52 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void Image::SetNativeSize() {
+    if (sprite) GetTransform().SetSizeDelta(sprite->size);
+}
+
+void Image::Declare(Fields& fields) {
+    fields("sprite", sprite);
+    fields("color", color);
+    fields.Custom("flat", [this](std::string_view text) {
+        ParseValue(text, color);
+        flat = true;
+    });
+    fields("corner", corner);
+    fields("fillAmount", fillAmount);
+    fields("inset", inset);
+    fields("solid", solid);
+}
+
+void Image::Draw(Painter& painter, const Rect& area) {
+    // Written so that "not a number", from a bar of 0 out of 0, draws nothing.
+    if (!(fillAmount > 0)) return;
+    const float fraction = std::min(fillAmount, 1.0f);
+    const Rect whole = inset.Shrink(area);
+    Rect filled{whole.min, whole.At({fraction, 1})};
+    if (!sprite) {
+        if (flat) painter.Fill(filled, color);
+    } else if (corner > 0) {
+        // A sliver of a bar is a cut through its round end, not a squeezed copy of it.
+        const float least = std::min(2 * corner, whole.Size().x);
+        if (filled.Size().x < least) {
+            painter.state.clip = painter.state.clip.Intersect(painter.state.pose.Bounds(filled));
+            filled.max.x = filled.min.x + least;
+        }
+        painter.DrawSliced(*sprite, filled, corner, color);
+    } else {
+        painter.DrawSprite(*sprite, whole, color, fraction);
+    }
+}
+
+bool Image::Blocks(Vec2 point, const Rect& area) const {
+    if (!solid || !inset.Shrink(area).Contains(point)) return false;
+    const auto* filter = GetObject().GetComponent<HitFilter>();
+    return !filter || filter->IsRaycastLocationValid(GetTransform().WorldPose().Apply(point));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// A sprite, or with none a plain colour, in the object's rectangle. It serves on the map as on a canvas.
+// An object may carry several, drawn in order.
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Lets another component of a solid image's object decide which points the image stops.
+class HitFilter {
+public:
+    virtual ~HitFilter() = default;
+    virtual bool IsRaycastLocationValid(Vec2 screenPoint) const = 0;
+};
+
+class Image : public Component {
+public:
+    // Gives the object the sprite's own size.
+    void SetNativeSize();
+
+    void Declare(Fields& fields) override;
+    void Draw(Painter& painter, const Rect& area) override;
+    bool Blocks(Vec2 point, const Rect& area) const override;
+
+    // Keeps its proportions unless it is sliced. With neither a sprite nor `flat`, nothing is drawn.
+    const Sprite* sprite = nullptr;
+    bool flat = false;
+    Color color;
+    // Above 0: a nine-slice with corners this large.
+    float corner = 0;
+    // How much of it shows, from the left. A nine-slice keeps its round end.
+    float fillAmount = 1;
+    Insets inset;
+    // Whether it stops the pointer.
+    bool solid = false;
+};
+
+}  // namespace engine

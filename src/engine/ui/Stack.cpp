@@ -1,0 +1,46 @@
+#include "engine/ui/Stack.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void Stack::Declare(Fields& fields) {
+    fields("spacing", spacing);
+    fields("padding", padding);
+    fields("align", align);
+    fields("fit", fit);
+}
+
+void Stack::Arrange() {
+    Transform& transform = GetTransform();
+    const int across = 1 - axis;
+    std::vector<std::pair<Transform*, Vec2>> children;
+    float length = 0;
+    const Rect before = transform.LocalRect();
+    for (Object* child : GetObject().Children()) {
+        if (!child->IsActive()) continue;
+        child->transform.anchorMax[axis] = child->transform.anchorMin[axis];
+        if (child->transform.anchorMin[across] != child->transform.anchorMax[across]) {
+            child->transform.SetLength(across, padding.Shrink(before).Size()[across]);
+        }
+        const Vec2 size = child->transform.RectWithin(before).Size();
+        length += size[axis] + (children.empty() ? 0 : spacing);
+        children.emplace_back(&child->transform, size);
+    }
+    if (fit) transform.SetLength(axis, length + padding.Total()[axis]);
+
+    // A column is filled from its top, so it is walked backwards.
+    if (axis == 1) std::ranges::reverse(children);
+    const Rect whole = transform.LocalRect();
+    const Rect room = padding.Shrink(whole);
+    float next = room.min[axis] + (room.Size()[axis] - length) * align[axis];
+    for (const auto& [child, size] : children) {
+        Vec2 corner = room.min + (room.Size() - size) * align;
+        corner[axis] = std::exchange(next, next + size[axis] + spacing);
+        child->PlaceWithin(whole, corner + size * child->pivot);
+    }
+}
+
+}  // namespace engine
