@@ -42,22 +42,13 @@ ObjectId StreamIndex::ParseObject(RecordType type, int depth) {
     if (depth > MAX_DEPTH) Fail("it is nested too deeply");
     const auto id = Take<ObjectId>();
     switch (type) {
-        case RecordType::BinaryObjectString:
-            ParseString(id);
-            return id;
-        case RecordType::ClassWithMembersAndTypes:
-            ParseRecord(id, ParseClass(id), depth);
-            return id;
-        case RecordType::ClassWithId:
-            ParseRecord(id, ParseClassReference(), depth);
-            return id;
+        case RecordType::BinaryObjectString: ParseString(id); return id;
+        case RecordType::ClassWithMembersAndTypes: ParseRecord(id, ParseClass(id), depth); return id;
+        case RecordType::ClassWithId: ParseRecord(id, ParseClassReference(), depth); return id;
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleString:
-        case RecordType::BinaryArray:
-            ParseArray(id, type, depth);
-            return id;
-        default:
-            Fail(fmt::format("unexpected record type {}", static_cast<int>(type)));
+        case RecordType::BinaryArray: ParseArray(id, type, depth); return id;
+        default: Fail(fmt::format("unexpected record type {}", static_cast<int>(type)));
     }
 }
 
@@ -122,16 +113,13 @@ PrimitiveType StreamIndex::ParseTypeDetail(BinaryType kind) {
             if (primitive == PrimitiveType::None) Fail("unexpected primitive type");
             return primitive;
         }
-        case BinaryType::PrimitiveArray:
-            Skip(sizeof(PrimitiveType));
-            return PrimitiveType::None;
+        case BinaryType::PrimitiveArray: Skip(sizeof(PrimitiveType)); return PrimitiveType::None;
         case BinaryType::Class:
             TakeText();
             Skip(sizeof(ObjectId));
             return PrimitiveType::None;
         case BinaryType::String:
-        case BinaryType::StringArray:
-            return PrimitiveType::None;
+        case BinaryType::StringArray: return PrimitiveType::None;
     }
     Fail("unexpected member type");
 }
