@@ -2,8 +2,8 @@
 
 #include <future>
 
-#include "LocalServer.h"
 #include "platform/HttpClient.h"
+#include "support/LocalServer.h"
 #include "support/TempFolder.h"
 
 namespace platform {
