@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "character/ItemData.h"
 
@@ -44,6 +45,19 @@ struct BagItemAttr {
     int ItemPrice = 0;   // of one piece
     bool ItemIsLock = false;
     std::optional<Marks> PointShow;  // absent in a slot that never held anything
+
+    static constexpr std::string_view TYPE_NAME = "BagItemAttr";
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& visit) {
+        visit("ItemId", self.ItemId);
+        visit("onlyKey", self.onlyKey);
+        visit("ItemData", self.ItemData);
+        visit("ItemCount", self.ItemCount);
+        visit("ItemWeight", self.ItemWeight);
+        visit("ItemPrice", self.ItemPrice);
+        visit("ItemIsLock", self.ItemIsLock);
+        visit("PointShow", self.PointShow);
+    }
 };
 
 }  // namespace game

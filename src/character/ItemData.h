@@ -2,6 +2,8 @@
 // Saves hold these fields by name and in this order.
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 struct ItemData {
@@ -45,6 +47,43 @@ struct ItemData {
     int Rebirth = 0;          // revivals left in the rebirth ring
     int IntensifyNumber = 0;  // a weapon's strengthening level
     int PurifyNumber = 0;     // an ore's purity
+
+    static constexpr std::string_view TYPE_NAME = "ItemData";
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& visit) {
+        visit("ItemId", self.ItemId);
+        visit("ItemHP", self.ItemHP);
+        visit("ItemMP", self.ItemMP);
+        visit("ItemMinATK", self.ItemMinATK);
+        visit("ItemMaxATK", self.ItemMaxATK);
+        visit("ItemMinMagic", self.ItemMinMagic);
+        visit("ItemMaxMagic", self.ItemMaxMagic);
+        visit("ItemMaxAdDefence", self.ItemMaxAdDefence);
+        visit("ItemMinAdDefence", self.ItemMinAdDefence);
+        visit("ItemMaxApDefence", self.ItemMaxApDefence);
+        visit("ItemMinApDefence", self.ItemMinApDefence);
+        visit("ItemLuck", self.ItemLuck);
+        visit("ItemAttackSpeed", self.ItemAttackSpeed);
+        visit("ItemAccurate", self.ItemAccurate);
+        visit("ItemAgility", self.ItemAgility);
+        visit("ItemLifeSteal", self.ItemLifeSteal);
+        visit("QuickAttackSpeed", self.QuickAttackSpeed);
+        visit("LifeSteal", self.LifeSteal);
+        visit("ManaSteal", self.ManaSteal);
+        visit("BreakArmor", self.BreakArmor);
+        visit("StealIncreaseRate", self.StealIncreaseRate);
+        visit("AccurateRate", self.AccurateRate);
+        visit("CriticalHit", self.CriticalHit);
+        visit("Block", self.Block);
+        visit("DefenseRate", self.DefenseRate);
+        visit("MedicineEffect", self.MedicineEffect);
+        visit("AgilityRate", self.AgilityRate);
+        visit("ReflectDamage", self.ReflectDamage);
+        visit("ReduceDamage", self.ReduceDamage);
+        visit("Rebirth", self.Rebirth);
+        visit("IntensifyNumber", self.IntensifyNumber);
+        visit("PurifyNumber", self.PurifyNumber);
+    }
 };
 
 }  // namespace game
