@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Assembly.h"
 
@@ -31,6 +33,7 @@ void Scenes::Step() {
     Assembly::ReplaceScene(*scene);
     active = load->name;
     load->progress = 1;
+    spdlog::info("Entered {}", active);
 }
 
 }  // namespace engine

@@ -1,0 +1,96 @@
+#include "app/Application.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/Components.h"
+#include "config/GlobalConfig.h"
+#include "core/CallbackHelper.h"
+#include "core/SceneMgr.h"
+#include "core/TimeTools.h"
+#include "engine/base/Random.h"
+#include "engine/desktop/FramePacer.h"
+#include "engine/desktop/Window.h"
+#include "engine/scene/Time.h"
+#include "platform/DeviceClock.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto FONT = "LXGW WenKai:style=Bold:lang=zh-cn";
+
+fs::path DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "idlewild";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/idlewild";
+    throw std::runtime_error("HOME is not set, so name a folder for the saves with --data-dir");
+}
+
+// Beside the program, or where it is when the program lies in build/<preset>/.
+fs::path FindAssetFolder() {
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::exists(here / "assets") ? here / "assets" : here.parent_path().parent_path() / "assets";
+}
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : dataFolder(fs::absolute(options.dataDir ? *options.dataDir : DefaultDataFolder())),
+      lock(dataFolder),
+      engine(FindAssetFolder(), FONT) {
+    platform::Settings::Load(engine::Assets::Get().Folder() / "ProductConfig.json", options.config);
+    platform::StartLog(dataFolder);
+    platform::Preferences::Open(dataFolder);
+    const std::string timeServer = platform::Settings::Text("TimeServerUrl");
+    game::TimeTools::TimeServerUrl =
+        timeServer.empty() ? platform::Settings::Text("CommonBaseUrl") : timeServer;
+
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    engine::Random::Seed(seed);
+    spdlog::info("Idlewild {} starts with seed {}", game::GlobalConfig::VERSION, seed);
+
+    RegisterComponents();
+    game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
+    engine::Scenes::Get().Step();
+    game::CallbackHelper::Init();
+}
+
+Application::~Application() {
+    platform::HttpClient::Shared().Close();
+}
+
+std::unique_ptr<engine::Window> Application::OpenWindow() {
+    return std::make_unique<engine::Window>("闲野", engine::Assets::Get().LoadSprite("Ui/app_icon"));
+}
+
+void Application::Step(double seconds) {
+    platform::DeviceClock::Advance(seconds);
+    platform::HttpClient::Shared().Poll();
+    engine.Step(seconds);
+}
+
+void Application::Step(double seconds, engine::Window& window) {
+    if (!window.PumpEvents()) engine.Quit();
+    Step(seconds);
+    window.Draw();
+}
+
+void Application::Play() {
+    const auto window = OpenWindow();
+    engine::Time::SetRealClock(
+        [start = engine::FramePacer::Uptime()] { return engine::FramePacer::Uptime() - start; });
+    engine::FramePacer pacer;
+    Step(0, *window);
+    while (!HasQuit()) Step(pacer.Wait(engine.targetFrameRate), *window);
+}
+
+}  // namespace app

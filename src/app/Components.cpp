@@ -1,0 +1,25 @@
+#include "app/Components.h"
+
+#include "core/LoadSceneAsyncCtr.h"
+#include "core/Timer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "online/Launcher.h"
+#include "online/LoadGameUI.h"
+#include "screens/BtnManager.h"
+#include "screens/LoadingTips.h"
+#include "screens/MessageUI.h"
+#include "screens/PlayWnd.h"
+#include "screens/SecondConfirmPanel.h"
+#include "screens/TabPanel.h"
+
+namespace app {
+
+void RegisterComponents() {
+    using namespace game;
+    auto& registry = engine::ComponentRegistry::Get();
+    registry.Add<LoadSceneAsyncCtr, Timer>();
+    registry.Add<Launcher, LoadGameUI>();
+    registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "config/GlobalConfig.h"
+
+namespace app {
+
+int Program::Main(int argc, const char* const* argv) const {
+    constexpr int BAD_USAGE = 2;
+    Options options;
+    CLI::App parser(description, name);
+    parser
+        .add_option("--data-dir", options.dataDir,
+                    "Where saves and the log go (default $XDG_DATA_HOME/idlewild)")
+        ->type_name("DIR");
+    parser.add_option("--config", options.config, "A JSON file whose keys override the product settings")
+        ->type_name("FILE");
+    parser.add_option("--seed", options.seed, "Makes chance repeatable")->type_name("N");
+    parser.add_flag("--dev", options.dev, "Offer the developer panel");
+    parser.add_flag("--demos", options.demos, "Open the demonstrations instead of the game");
+    parser.set_version_flag("--version", name + " " + game::GlobalConfig::VERSION);
+    if (addOptions) addOptions(parser);
+    try {
+        parser.parse(argc, argv);
+        return run(options);
+    } catch (const CLI::Success& answered) {
+        return parser.exit(answered);
+    } catch (const CLI::ParseError& fault) {
+        fmt::print(stderr, "{}: {} (see --help)\n", name, fault.what());
+        return BAD_USAGE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", name, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace app

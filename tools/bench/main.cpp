@@ -1,0 +1,80 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Application.h"
+#include "bench/Floor.h"
+#include "bench/Launch.h"
+#include "engine/desktop/Window.h"
+
+namespace {
+
+constexpr int LAUNCHES = 15;
+constexpr int FRAMES = 1000;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// CPU milliseconds a frame.
+double MeasureFloor() {
+    bench::Floor floor;
+    floor.Frame();
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < FRAMES; ++i) floor.Frame();
+    return static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC / FRAMES;
+}
+
+void ShowFirstPicture(const std::string& which, const app::Options& options) {
+    if (which == "floor") {
+        bench::Floor floor;
+        floor.Frame();
+        return bench::AnnouncePicture();
+    }
+    app::Application application(options);
+    const auto window = app::Application::OpenWindow();
+    application.Step(0, *window);
+    bench::AnnouncePicture();
+}
+
+void MeasureAll() {
+    // The budgets are those of the software renderer, with or without a display.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string folder = std::filesystem::temp_directory_path() / "idlewild-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+
+    fmt::print("floor {:.3f}\n", MeasureFloor());
+    std::vector<double> floor;
+    std::vector<double> game;
+    for (int i = 0; i < LAUNCHES; ++i) {
+        floor.push_back(bench::TimeLaunch({"--first-picture", "floor"}));
+        game.push_back(bench::TimeLaunch({"--first-picture", "game", "--data-dir", folder}));
+    }
+    fmt::print("floor_first_frame {:.1f}\nfirst_frame {:.1f}\n", Median(floor), Median(game));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string firstPicture;
+    const app::Program program{
+        .name = "idlewild-bench",
+        .description =
+            "Prints the figures of Idlewild's budgets as \"name value\"; times are in milliseconds",
+        .addOptions =
+            [&](CLI::App& parser) { parser.add_option("--first-picture", firstPicture)->group(""); },
+        .run =
+            [&](const app::Options& options) {
+                firstPicture.empty() ? MeasureAll() : ShowFirstPicture(firstPicture, options);
+                return 0;
+            },
+    };
+    return program.Main(argc, argv);
+}

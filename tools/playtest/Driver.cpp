@@ -1,0 +1,166 @@
+#include "playtest/Driver.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Guard.h"
+#include "engine/base/Strings.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/InputField.h"
+#include "platform/DeviceClock.h"
+#include "platform/HttpClient.h"
+#include "playtest/Target.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int FRAME_RATE = 60;
+constexpr int HTTP_LATENCY_FRAMES = 3;
+// Seconds of game time.
+constexpr double PATIENCE = 10;
+constexpr double SCENE_PATIENCE = 60;
+
+// Time must be simulated before the game first reads it.
+const app::Options& Simulated(const app::Options& options, std::chrono::system_clock::time_point start) {
+    platform::DeviceClock::Simulate(start);
+    platform::HttpClient::Shared().SetFixedLatency(HTTP_LATENCY_FRAMES);
+    return options;
+}
+
+// Empty when it is shown.
+std::string WhyNotShown(const Object* object, std::string_view target) {
+    if (object && object->IsShown()) return {};
+    return fmt::format("{} {}", target,
+                       object                    ? "is hidden"
+                       : target.starts_with('"') ? "labels no uncovered control"
+                                                 : "does not exist");
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options, std::chrono::system_clock::time_point start, bool inWindow)
+    : failures(FailureCount()),
+      application(Simulated(options, start)),
+      window(inWindow ? app::Application::OpenWindow() : nullptr) {}
+
+Driver::~Driver() {
+    platform::DeviceClock::UseSystem();
+    platform::HttpClient::Shared().SetFixedLatency(0);
+}
+
+void Driver::Step() {
+    if (window) {
+        pacer.Wait(FRAME_RATE);
+        application.Step(1.0 / FRAME_RATE, *window);
+    } else {
+        application.Step(1.0 / FRAME_RATE);
+    }
+    ThrowIfCallbackFailed();
+    if (application.HasQuit()) throw GameHasQuit();
+}
+
+void Driver::Wait(double seconds) {
+    for (auto frames = std::llround(seconds * FRAME_RATE); frames > 0; --frames) Step();
+}
+
+void Driver::AwaitScene(std::string_view name) {
+    Await(SCENE_PATIENCE, [name] {
+        const std::string& active = Scenes::Get().Active();
+        return active == name ? "" : "the scene is still " + active;
+    });
+}
+
+void Driver::Tap(std::string_view target) {
+    Vec2 point;
+    Await(PATIENCE, [&]() -> std::string {
+        Object* object = FindTarget(target);
+        if (!object || !object->IsShown()) return WhyNotShown(object, target);
+        ScrollIntoView(*object);
+        const auto reachable = ReachablePoint(*object);
+        if (!reachable) {
+            const Object* cover = Pointer::Hit(object->transform.WorldRect().Center());
+            return fmt::format("{} {}", target,
+                               cover ? "is covered by " + cover->Path() : "cannot be reached");
+        }
+        point = *reachable;
+        const Object* pressed = Pointer::PressTarget(point);
+        const Control* control = pressed ? pressed->GetComponent<Control>() : nullptr;
+        return control && !control->interactable ? fmt::format("{} is disabled", target) : "";
+    });
+    TapAt(point);
+}
+
+void Driver::Type(std::string_view target, std::string_view text) {
+    Tap(target);
+    const auto* field = dynamic_cast<const InputField*>(Input::Get().Focus());
+    if (!field) throw std::runtime_error(fmt::format("{} is not an input field", target));
+    Input::Get().Push({.kind = Kind::Key, .key = Key::End});
+    for (auto left = DecodeUtf8(field->GetText()).size(); left > 0; --left) {
+        Input::Get().Push({.kind = Kind::Key, .key = Key::Backspace});
+    }
+    Input::Get().Push({.kind = Kind::Text, .text = std::string(text)});
+    Send({.kind = Kind::Key, .key = Key::Enter});
+}
+
+void Driver::Expect(std::string_view target, std::string_view text) {
+    Await(PATIENCE, [&] {
+        Object* object = FindTarget(target);
+        if (!object || !object->IsShown()) return WhyNotShown(object, target);
+        const std::string read = TextOf(*object);
+        return read.find(text) != std::string::npos ? "" : fmt::format("{} reads \"{}\"", target, read);
+    });
+}
+
+void Driver::ExpectHidden(std::string_view target) {
+    Await(PATIENCE, [target] {
+        const Object* object = FindTarget(target);
+        return object && object->IsShown() ? fmt::format("{} is shown", target) : "";
+    });
+}
+
+std::string Driver::Read(std::string_view target) {
+    Object* object = nullptr;
+    Await(PATIENCE, [&] {
+        object = FindTarget(target);
+        return object ? "" : WhyNotShown(object, target);
+    });
+    return TextOf(*object);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    Offscreen picture(static_cast<int>(SCREEN_SIZE.x), static_cast<int>(SCREEN_SIZE.y));
+    picture.Draw();
+    picture.SavePng(file);
+}
+
+void Driver::Send(InputEvent event) {
+    Input::Get().Push(std::move(event));
+    Step();
+}
+
+void Driver::TapAt(Vec2 point) {
+    Send({.kind = Kind::Down, .position = point});
+    Send({.kind = Kind::Up, .position = point});
+}
+
+void Driver::ThrowIfCallbackFailed() {
+    if (std::exchange(failures, FailureCount()) != FailureCount()) {
+        throw std::runtime_error("an exception ended a callback");
+    }
+}
+
+void Driver::Await(double seconds, const std::function<std::string()>& obstacle) {
+    for (auto frames = std::llround(seconds * FRAME_RATE);; --frames, Step()) {
+        const std::string reason = obstacle();
+        if (reason.empty()) return;
+        if (frames == 0) throw std::runtime_error(reason);
+    }
+}
+
+}  // namespace playtest

@@ -1,0 +1,56 @@
+// Plays the real game with a player's hands, in frames of 1/60 s on a simulated device clock. A step that
+// cannot be done throws and says why; so does a frame in which a callback threw.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "engine/desktop/FramePacer.h"
+
+namespace playtest {
+
+// Thrown out of whatever step was under way. It is no failure, so it is no std::exception.
+struct GameHasQuit {};
+
+class Driver {
+public:
+    // In a window it draws every frame at normal speed; without one it draws only for Shot.
+    Driver(const app::Options& options, std::chrono::system_clock::time_point start, bool inWindow);
+    ~Driver();
+
+    const std::filesystem::path& DataFolder() const { return application.DataFolder(); }
+
+    void Step();
+    void Wait(double seconds);
+    void AwaitScene(std::string_view name);
+
+    // These take a target as Target.h describes, and allow it ten seconds to become what they need.
+    void Tap(std::string_view target);
+    void Type(std::string_view target, std::string_view text);
+    void Expect(std::string_view target, std::string_view text = {});
+    void ExpectHidden(std::string_view target);
+    std::string Read(std::string_view target);
+
+    static void Shot(const std::filesystem::path& file);
+
+    // Points are on the screen. Each takes at least a frame.
+    void Send(engine::InputEvent event);
+    void TapAt(engine::Vec2 point);
+
+    // Since the last frame. Drawing a shot runs callbacks too.
+    void ThrowIfCallbackFailed();
+
+private:
+    // Steps until `obstacle` has no reason left to give, and throws the last one when the time is up.
+    void Await(double seconds, const std::function<std::string()>& obstacle);
+
+    int failures;
+    app::Application application;
+    std::unique_ptr<engine::Window> window;
+    engine::FramePacer pacer;
+};
+
+}  // namespace playtest

@@ -1,0 +1,78 @@
+#include "playtest/Monkey.h"
+
+#include <array>
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr std::array TEXTS{"1", "10000", "-5", "a b", "小侠", "<color=#FF0000>", "%&="};
+
+bool Quits(Vec2 point) {
+    const Object* pressed = Pointer::PressTarget(point);
+    const Button* button = pressed ? pressed->GetComponent<Button>() : nullptr;
+    return button && button->quits;
+}
+
+}  // namespace
+
+void Monkey::Play(double seconds) {
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+        const int roll = random.Range(0, 100);
+        const Vec2 point = random.Range(0, 5) == 0 ? AnyPoint() : PointOnControl();
+        if (roll < 5) {
+            Type();
+        } else if (roll < 10) {
+            driver.Send({.kind = Kind::Wheel, .position = point, .notches = random.Range(-5.0f, 5.0f)});
+        } else if (!Quits(point)) {
+            roll < 20 ? Drag(point) : driver.TapAt(point);
+        }
+        // Now and then at once, like a double tap.
+        driver.Wait(random.Range(0, 4) == 0 ? 0 : random.Range(0.0f, 0.8f));
+    }
+}
+
+Vec2 Monkey::AnyPoint() {
+    const float x = random.Range(0.0f, SCREEN_SIZE.x - 1);
+    return {x, random.Range(0.0f, SCREEN_SIZE.y - 1)};
+}
+
+Vec2 Monkey::PointOnControl() {
+    auto controls = Stage::Get().Root().GetComponentsInChildren<Control>();
+    std::erase_if(controls,
+                  [](const Control* control) { return !control->IsRunning() || !control->interactable; });
+    while (!controls.empty()) {
+        const auto chosen = controls.begin() + random.Range(0, static_cast<int>(controls.size()));
+        const Vec2 point = (*chosen)->GetTransform().WorldRect().Center();
+        if (Pointer::PressTarget(point) == &(*chosen)->GetObject()) return point;
+        controls.erase(chosen);
+    }
+    return AnyPoint();
+}
+
+void Monkey::Drag(Vec2 from) {
+    constexpr int STEPS = 8;
+    const Vec2 to = AnyPoint();
+    driver.Send({.kind = Kind::Down, .position = from});
+    for (int step = 1; step <= STEPS; ++step) {
+        driver.Send({.kind = Kind::Move, .position = glm::mix(from, to, static_cast<float>(step) / STEPS)});
+    }
+    driver.Send({.kind = Kind::Up, .position = to});
+}
+
+void Monkey::Type() {
+    // Not Paste: what the clipboard holds would differ from run to run.
+    Input::Get().Push(
+        {.kind = Kind::Key, .key = static_cast<Key>(random.Range(0, static_cast<int>(Key::Paste)))});
+    driver.Send({.kind = Kind::Text, .text = TEXTS[random.Range(0, static_cast<int>(TEXTS.size()))]});
+}
+
+}  // namespace playtest

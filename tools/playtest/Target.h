@@ -1,0 +1,28 @@
+// What a script line points at: a scene-bound field ("SettingUI.chooseButtons[8]"), an object path
+// ("Canvas/Bag/Panel"), either followed by "/N" for child number N, or a control's caption in quotes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class Object;
+}
+
+namespace playtest {
+
+// Null while there is no such thing. Throws on a field that its component does not have.
+engine::Object* FindTarget(std::string_view target);
+
+// As a player reads it: its own text, or else the shown texts below it, parted by spaces.
+std::string TextOf(engine::Object& object);
+
+// Moves every scroll view above the object so that it is in view.
+void ScrollIntoView(engine::Object& object);
+// A point of the screen where a press reaches the object, unless it is covered.
+std::optional<engine::Vec2> ReachablePoint(engine::Object& object);
+
+}  // namespace playtest
