@@ -7,6 +7,8 @@
 
 #include "config/CsvDataMgr.h"
 #include "config/GlobalConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Rasterise.h"
 
 namespace game {
 namespace {
@@ -412,6 +414,57 @@ TEST_F(ShippedContent, EveryItemOfUseCanBeObtained) {
     CheckCount(Tables::MonsterTable, 1, "up to level 10 that drop the warehouse ring", [&](const auto& row) {
         return row.Lvl <= 10 && std::ranges::count(row.drop, warehouseRing.id, &Drop::itemId) > 0;
     });
+}
+
+// Not blank: at 64 pixels, as in a bag slot, it has ink over a good part of its box.
+bool IsDrawn(const engine::Sprite* sprite) {
+    if (!sprite) return false;
+    const engine::PixelRect ink = engine::Rasterise(*sprite, 64, 64).Ink();
+    return ink.w * ink.h >= 16 * 16;
+}
+
+TEST_F(ShippedContent, EveryNamedSpriteIsDrawn) {
+    engine::Assets assets(IDLEWILD_ASSETS);
+    const auto checkSprite = [&](const auto& row, std::string_view column, const char* folder,
+                                 const auto& name) {
+        const std::string path = fmt::format("{}{}", folder, name);
+        Check(IsDrawn(assets.LoadSprite(path)), row, column, path + ".svg is missing or blank");
+    };
+    const auto isAnimated = [&](const std::string& folder) {
+        const auto frames = assets.LoadFrames(folder);
+        return !frames.empty() && std::ranges::all_of(frames, IsDrawn);
+    };
+    for (const auto& item : Tables::EquipTable.Rows())
+        checkSprite(item, "icon", Config::PathItemIcon, item.icon);
+    for (const auto& monster : Tables::MonsterTable.Rows()) {
+        checkSprite(monster, "IDX", Config::PathMonsterIcon, monster.IDX);
+        checkSprite(monster, "icon", Config::PathMonsterIcon, monster.icon);
+    }
+    for (const auto& pet : Tables::PetTable.Rows()) checkSprite(pet, "id", Config::PathPetImage, pet.id);
+    for (const auto& skill : Tables::MagicTable.Rows()) {
+        checkSprite(skill, "icon", Config::PathItemIcon, skill.icon);
+        Check(skill.effect == 0 || isAnimated(fmt::format("Sfx/{}", skill.magicID)), skill, "effect",
+              "its frames under Sfx/ are missing or blank");
+    }
+    EXPECT_TRUE(isAnimated("Sfx/Capture"));
+
+    const std::tuple<const char*, int, int> families[] = {
+        {Config::PathMonsterIcon, Config::BossCampFrameIconID, Config::MonsterCampFrameIconID},
+        {Config::PathPlayerImage, Config::ManIconID, Config::WomanIconID},
+        {Config::PlayerHeadIcon, Config::ManIconID, Config::WomanIconID},
+        {Config::PathSexImage, Config::FEMALE, Config::MALE},
+        {Config::PathPetQualityImage, 1, 6},
+        {Config::PathPetQualityBottomImage, 1, 6},
+        {Config::TreasureBox, 0, 2},
+        {Config::TreaasureMap, 1, 2},
+        {Config::Hoe, 0, 1},
+        {Config::MenuIcon, 1, 1},
+    };
+    for (const auto& [folder, first, last] : families) {
+        for (const int id : Ids(first, last)) {
+            EXPECT_TRUE(IsDrawn(assets.LoadSprite(folder + std::to_string(id)))) << folder << id;
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 constexpr int REFERENCE_SIZE = 200;
 // The face is too light for a phone, so it is overprinted by one part in this many of its size.
 constexpr int THICKENING = 44;
+constexpr int MOST_THICKENING = 5;  // half pixels
 
 std::string FindFontFile(const std::string& pattern) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -110,17 +111,18 @@ Bitmap Font::Rasterise(char32_t character, int size, int outline) {
     const Bitmap rim = outline > 0 ? Render(character, outline) : Bitmap();
     const int width = std::max(body.width, rim.width);
     const int height = std::max(body.height, rim.height);
-    const int extra = (size + THICKENING / 2) / THICKENING;
+    const int extra = std::min((size + THICKENING / 2) / THICKENING, MOST_THICKENING);
     Bitmap glyph(width + extra, height + extra);
     glyph.left = left - (glyph.width - body.width) / 2;
     glyph.top = -top - (glyph.height - body.height) / 2;
     for (const Bitmap* part : {&body, &rim}) {
-        for (const int right : {0, extra}) {
-            for (const int down : {0, extra}) {
-                Overprint(glyph, *part, (width - part->width) / 2 + right,
-                          (height - part->height) / 2 + down);
-            }
-        }
+        Overprint(glyph, *part, (width - part->width) / 2, (height - part->height) / 2);
+    }
+    for (int i = 0; i < extra; ++i) {
+        const Bitmap stamp = glyph.Crop({0, 0, width + i, height + i});
+        Overprint(glyph, stamp, 1, 0);
+        Overprint(glyph, stamp, 0, 1);
+        Overprint(glyph, stamp, 1, 1);
     }
     return Halve(glyph);
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks formatting, and runs every test: the suites and the playtest scripts
+# under the sanitizers, then the release build in a real window.
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")"
+scripts/setup.sh play test
+
+find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+
+for preset in sanitize release; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+done
+
+ctest --preset sanitize --parallel "$(nproc)"
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' scripts/window-check.sh build/release/idlewild

@@ -1,0 +1,74 @@
+// The programs as they are run from a shell.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "platform/DataFolderLock.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    // $BIN is the build folder. Returns the exit code.
+    int Run(const std::string& command) {
+        const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string line = "cd '" + folder.Path().string() + "' && BIN='" + programs.string() +
+                                 "' && export XDG_DATA_HOME=$PWD && (" + command + ") >out 2>err";
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(Program, RefusesToStartWithOneClearLine) {
+    folder.Write("broken.json", "{");
+    folder.Write("no-fonts.conf", "<fontconfig><cachedir>cache</cachedir></fontconfig>");
+    const platform::DataFolderLock otherCopy(folder.Path() / "taken");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("$BIN/idlewild" --frobnicate)", "--frobnicate"},
+        {R"("$BIN/idlewild" --seed many)", "--seed"},
+        {R"("$BIN/idlewild" --config broken.json)", "broken.json"},
+        {R"("$BIN/idlewild" --config absent.json)", "absent.json"},
+        {R"("$BIN/idlewild" --data-dir taken)", "taken"},
+        {R"(FONTCONFIG_FILE=$PWD/no-fonts.conf "$BIN/idlewild")", "font"},
+        {R"(mkdir -p a/b && cp "$BIN/idlewild" a/b && a/b/idlewild)", "asset folder"},
+        {R"("$BIN/idlewild-playtest" absent.play)", "absent.play"},
+    };
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(command);
+        EXPECT_GT(Run(command), 0);
+        EXPECT_THAT(folder.Read("err"), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+    }
+}
+
+TEST_F(Program, PlaytestPrintsOnlyWhatIsAskedAndReportsTheFailedLine) {
+    folder.Write(
+        "script",
+        "scene LoginScene\nprint LoadGameUI.launchGame\n\ntap \"没有\"\nprint LoadGameUI.launchGame\n");
+    EXPECT_EQ(Run(R"("$BIN/idlewild-playtest" - <script)"), 1);
+    EXPECT_EQ(folder.Read("out"), "进入游戏\n");
+    const auto picture = folder.Path() / "idlewild" / "playtest-failure.png";
+    EXPECT_THAT(folder.Read("err"), AllOf(HasSubstr("line 4"), HasSubstr(picture.string())));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(Program, TheSameSeedAndScriptGiveTheSameGame) {
+    folder.Write(
+        "script",
+        "scene LoginScene\ntap LoadGameUI.launchGame\nscene LoadingScene\nprint LoadingTips.TextTips\n"
+        "scene MenuScene\nmonkey 5 10\nshot end.png\n");
+    const auto play = [&] {
+        EXPECT_EQ(Run(R"("$BIN/idlewild-playtest" --seed 3 --now 1800000000 script)"), 0)
+            << folder.Read("err");
+        return folder.Read("out") + folder.Read("end.png");
+    };
+    EXPECT_TRUE(play() == play());
+}
+
+}  // namespace
