@@ -16,7 +16,7 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
-    // Makes the folders on the way. Returns the file's full path.
+    // Makes the folders on the way, and never writes through a link. Returns the file's full path.
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const;
     std::string Read(const std::filesystem::path& name) const;
 
