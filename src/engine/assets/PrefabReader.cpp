@@ -111,6 +111,8 @@ Prefab PrefabReader::ReadObject(const pugi::xml_node& node, Attributes attribute
         const std::string kind = child.name();
         Attributes own = ReadAttributes(child, use);
         if (kind != "Object" && kind != "Repeat") {
+            if (child.first_child())
+                throw AssetError(use.file.At(child), kind + ": a component holds no elements");
             object.components.push_back({kind, std::move(own), use.file.At(child)});
             continue;
         }

@@ -142,16 +142,21 @@ private:
         };
     }
 
-    // On the object or above it; failing that, anywhere in the scene.
+    // On the object or above it; failing that, in the same clone; failing that, anywhere in the scene.
     Component& Nearest(std::string_view type) const {
         std::vector<Component*> candidates;
-        for (const Object* at = &from; at; at = at->Parent()) {
+        Object* outermost = nullptr;
+        for (Object* at = &from; at; at = at->Parent()) {
+            outermost = at;
             for (const auto& component : at->Components()) candidates.push_back(component.get());
         }
         const auto matches = [type](const Component* component) {
             return TypeName(typeid(*component)) == type;
         };
-        if (std::ranges::none_of(candidates, matches)) candidates = top.GetComponentsInChildren<Component>();
+        for (Object* wider : {outermost, &top}) {
+            if (std::ranges::none_of(candidates, matches))
+                candidates = wider->GetComponentsInChildren<Component>();
+        }
         const auto found = std::ranges::find_if(candidates, matches);
         if (found == candidates.end()) throw std::runtime_error(fmt::format("the scene has no {}", type));
         return **found;
@@ -198,6 +203,10 @@ Object& Assembly::Instantiate(std::string_view path, Object* parent) {
 }
 
 void Assembly::ReplaceScene(const Prefab& scene) {
+    if (!scene.components.empty()) {
+        const Prefab::ComponentPlan& loose = scene.components.front();
+        throw AssetError(loose.source, loose.type + ": a component needs an Object");
+    }
     Assembly assembly;
     for (const auto& plan : scene.children) assembly.Build(*plan, assembly.workbench);
     assembly.Bind(assembly.workbench);

@@ -44,6 +44,8 @@ void Object::Destroy() {
     Visit([](Object& each) { each.dying = true; });
     RefreshShown();
     for (Component* component : GetComponentsInChildren<Component>()) {
+        // When a hook of a hiding under way destroys it, its OnDisable is still to come.
+        component->Refresh();
         if (std::exchange(component->awake, false)) Guarded([component] { component->OnDestroy(); });
     }
     Visit([](Object& each) {
