@@ -1,5 +1,8 @@
 #include "engine/input/Pointer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/Guard.h"
 #include "engine/render/SceneWalk.h"
 
@@ -33,11 +36,18 @@ InputHandler* NearestHandler(const Object* from, const Test& test) {
 
 Object* Pointer::Hit(Vec2 point) {
     Object* hit = nullptr;
+    // The control that the point is squarely on. One beside it must not win by reaching beyond its edges.
+    std::optional<Rect> control;
     WalkInterface([&](Object& object, const PaintState& state, const Rect& area) {
         if (!state.clip.Contains(point)) return;
-        for (const auto& component : object.Components()) {
-            if (component->IsRunning() && component->Blocks(state.pose.Undo(point), area)) hit = &object;
-        }
+        const Vec2 local = state.pose.Undo(point);
+        const auto blocks = [&](const auto& each) { return each->IsRunning() && each->Blocks(local, area); };
+        if (std::ranges::none_of(object.Components(), blocks)) return;
+        const Rect bounds = state.pose.Bounds(area);
+        const bool squarely = area.Contains(local);
+        if (!squarely && control && !control->Contains(bounds.Center())) return;
+        hit = &object;
+        control = squarely && !HandlersOf(object).empty() ? std::optional(bounds) : std::nullopt;
     });
     return hit;
 }
@@ -93,7 +103,9 @@ void Pointer::Wheel(Vec2 point, float notches) {
 
 void Pointer::Send(Object* target, void (InputHandler::*call)(const PointerEvent&)) const {
     if (!target) return;
-    for (InputHandler* handler : HandlersOf(*target)) Guarded([&] { (handler->*call)(event); });
+    for (InputHandler* handler : HandlersOf(*target)) {
+        if (handler->IsAlive()) Guarded([&] { (handler->*call)(event); });
+    }
 }
 
 void Pointer::ReleasePress() {

@@ -10,13 +10,16 @@ void FitText::Declare(Fields& fields) {
 }
 
 void FitText::OnLoaded() {
-    text = &GetObject().Require<Text>();
+    // Reports a missing Text when the file is loaded.
+    GetObject().Require<Text>();
 }
 
 void FitText::Arrange() {
     Transform& transform = GetTransform();
-    const int axis = text->wrap ? 1 : 0;
-    transform.SetLength(axis, glm::clamp(text->PreferredSize(transform.Size().x)[axis], least, most));
+    // Looked up here, since a neighbour may ask for the layout before OnLoaded has run.
+    auto& text = GetObject().Require<Text>();
+    const int axis = text.wrap ? 1 : 0;
+    transform.SetLength(axis, glm::clamp(text.PreferredSize(transform.Size().x)[axis], least, most));
 }
 
 }  // namespace engine

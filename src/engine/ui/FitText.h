@@ -13,9 +13,6 @@ public:
 
     float least = 0;
     float most = SCREEN_SIZE.y;
-
-private:
-    Ref<Text> text;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     void Declare(Fields& fields) override;
     void OnLoaded() override;
+    // A clone knows its width only once it is in its parent.
+    void OnEnable() override { Show(); }
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnKey(Key key) override;
