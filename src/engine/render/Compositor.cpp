@@ -1,6 +1,7 @@
 #include "engine/render/Compositor.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/render/Sdl.h"
 
@@ -24,6 +25,16 @@ std::uint64_t Hash(const DrawCommand& command) {
     return hash;
 }
 
+bool IsStretched(const DrawCommand& command) {
+    return command.texture && (command.source.w != command.target.w || command.source.h != command.target.h);
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& Compositor::Compose(std::span<const DrawCommand> commands,
@@ -31,10 +42,13 @@ const std::vector<PixelRect>& Compositor::Compose(std::span<const DrawCommand> c
     Survey(commands, whole);
     FindChanges(whole);
     if (!keepsPicture && !patches.empty()) patches = {{whole}};
+    WidenOverStretched(commands);
     previous.swap(cells);
 
     drawn.clear();
     for (const Patch& patch : patches) {
+        const auto holdsIt = [&](const PixelRect& done) { return done.Intersect(patch.area) == patch.area; };
+        if (std::ranges::any_of(drawn, holdsIt)) continue;
         for (auto index = visible.rbegin(); index != visible.rend(); ++index) {
             const PixelRect clip = commands[*index].bounds.Intersect(patch.area);
             if (*index >= patch.floor && !clip.IsEmpty()) Execute(commands[*index], clip);
@@ -91,6 +105,23 @@ void Compositor::FindChanges(const PixelRect& whole) {
             } else {
                 above->area.h += run.h;
                 above->floor = std::min(above->floor, floor);
+            }
+        }
+    }
+}
+
+// The software renderer samples a stretched copy differently when it is cut, which would leave seams. So a
+// patch takes in the whole of each one that it touches.
+void Compositor::WidenOverStretched(std::span<const DrawCommand> commands) {
+    for (bool grown = true; std::exchange(grown, false);) {
+        for (const int index : visible) {
+            const DrawCommand& command = commands[index];
+            if (!IsStretched(command)) continue;
+            for (Patch& patch : patches) {
+                const PixelRect shared = command.bounds.Intersect(patch.area);
+                if (shared.IsEmpty() || shared == command.bounds) continue;
+                patch = {Around(patch.area, command.bounds)};
+                grown = true;
             }
         }
     }

@@ -46,6 +46,7 @@ private:
 
     void Survey(std::span<const DrawCommand> commands, const PixelRect& whole);
     void FindChanges(const PixelRect& whole);
+    void WidenOverStretched(std::span<const DrawCommand> commands);
     void Execute(const DrawCommand& command, const PixelRect& clip);
 
     SDL_Renderer* renderer;
