@@ -43,7 +43,8 @@ Object* PoolManager::GetObjSync(std::string_view path) {
 
 void PoolManager::Clear() {
     if (poolObj) poolObj->Destroy();
-    poolDic.clear();
+    // The entries stay: a hook may call this while TakeParked is working on one.
+    for (auto& [path, pool] : poolDic) pool.poolList.clear();
 }
 
 Object* PoolManager::TakeParked(std::string_view path) {
