@@ -10,6 +10,7 @@ constexpr int PAGE_SIZE = 512;
 constexpr int LARGEST_SHARED = 200;
 // Keeps a stretched copy from picking up its neighbour.
 constexpr int GAP = 1;
+constexpr std::size_t MOST_UNDISSOLVED = 32;
 
 // Rounding may leave the last row and column of a backdrop partly covered; they do not count.
 bool IsOpaque(const Bitmap& bitmap) {
@@ -30,18 +31,22 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame(std::size_t budgetBytes) {
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto current = page++;
+        if (current->fleeting && current->lastFrame != frame) Drop(current);
+    }
+    if (undissolved.size() > MOST_UNDISSOLVED) undissolved.clear();
     while (bytes > budgetBytes) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
         if (oldest->lastFrame == frame) break;
-        std::erase_if(rasters, [&](const auto& entry) { return entry.second.page == &*oldest; });
-        bytes -= oldest->bytes;
-        pages.erase(oldest);
+        Drop(oldest);
     }
     ++frame;
 }
 
 void Atlas::Clear() {
     rasters.clear();
+    undissolved.clear();
     pages.clear();
     bytes = 0;
 }
@@ -58,7 +63,10 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
         raster.opaque = large && IsOpaque(bitmap);
-        raster.page = large ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
+        const bool fleeting = key.dissolve > 0;
+        raster.page =
+            large || fleeting ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
+        raster.page->fleeting = fleeting;
         raster.page->lastFrame = frame;
         raster.texture = raster.page->texture.get();
         raster.serial = ++serial;
@@ -67,6 +75,17 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
         SDL_UpdateTexture(raster.texture, &place, bitmap.pixels.data(), bitmap.width * 4);
     }
     return rasters[key] = raster;
+}
+
+Bitmap& Atlas::Undissolved(Key key) {
+    key.dissolve = 0;
+    return undissolved[key];
+}
+
+void Atlas::Drop(std::list<Page>::iterator page) {
+    std::erase_if(rasters, [&](const auto& entry) { return entry.second.page == &*page; });
+    bytes -= page->bytes;
+    pages.erase(page);
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height, bool opaque) {

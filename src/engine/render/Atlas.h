@@ -1,5 +1,6 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
-// past a memory budget the page that was drawn from longest ago is dropped.
+// past a memory budget the page that was drawn from longest ago is dropped. A step of a dissolve is shown
+// only once, so it goes as soon as it is no longer drawn and pushes nothing else out.
 #pragma once
 
 #include <list>
@@ -46,6 +47,8 @@ public:
 
     const Raster* Find(const Key& key);
     const Raster& Add(const Key& key, Bitmap bitmap);
+    // Where the pixels of a dissolving sprite are kept from one step to the next. Empty at first.
+    Bitmap& Undissolved(Key key);
 
 private:
     struct Shelf {
@@ -57,6 +60,7 @@ private:
         SdlHandle<SDL_Texture> texture;
         std::size_t bytes = 0;
         bool shared = false;
+        bool fleeting = false;
         std::vector<Shelf> shelves;
         std::uint64_t lastFrame = 0;
     };
@@ -64,6 +68,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    void Drop(std::list<Page>::iterator page);
     Page& AddPage(int width, int height, bool opaque);
     Page& Share(PixelRect& place);
     static bool Fit(Page& page, PixelRect& place);
@@ -71,6 +76,7 @@ private:
     SDL_Renderer* renderer;
     std::list<Page> pages;
     std::unordered_map<Key, Raster, KeyHash> rasters;
+    std::unordered_map<Key, Bitmap, KeyHash> undissolved;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     std::uint32_t serial = 0;

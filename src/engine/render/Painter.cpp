@@ -13,7 +13,7 @@ namespace {
 constexpr int LARGEST_RASTER = 4096;
 // A nine-slice's middle is laid in tiles of this many pixels, as stretching is slow in software.
 constexpr int TILE = 64;
-constexpr int DISSOLVE_STEPS = 10;
+constexpr int DISSOLVE_STEPS = 16;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 
 // One stretch of a nine-slice along one axis.
@@ -37,6 +37,22 @@ void ForEachSpan(int length, int corner, const Visitor& visit) {
 
 std::uint32_t Rgb(Color color) {
     return color.Argb() & ~Bitmap::ALPHA;
+}
+
+// A drawing that fails comes out empty and is kept so, which reports it once and not every frame.
+Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite) {
+    Bitmap bitmap;
+    Guarded([&] {
+        if (!sprite) {
+            bitmap = Font::Get().Rasterise(key.source, key.width, key.height);
+        } else if (key.kind == Atlas::Kind::Sliced) {
+            bitmap = RasteriseSliced(*sprite, key.width, TILE);
+        } else {
+            bitmap = Rasterise(*sprite, key.width, key.height);
+        }
+    });
+    ApplyTint(bitmap, key.rgb);
+    return bitmap;
 }
 
 }  // namespace
@@ -115,21 +131,11 @@ Atlas::Key Painter::KeyOf(Atlas::Kind kind, const Sprite& sprite, int width, int
 
 const Atlas::Raster& Painter::Lookup(const Atlas::Key& key, const Sprite* sprite) {
     if (const Atlas::Raster* known = atlas.Find(key)) return *known;
-    // A drawing that fails is kept as an empty raster, so that it is reported once and not every frame.
-    Bitmap bitmap;
-    Guarded([&] {
-        if (!sprite) {
-            bitmap = Font::Get().Rasterise(key.source, key.width, key.height);
-        } else if (key.kind == Atlas::Kind::Sliced) {
-            bitmap = RasteriseSliced(*sprite, key.width, TILE);
-        } else {
-            bitmap = Rasterise(*sprite, key.width, key.height);
-        }
-    });
-    ApplyTint(bitmap, key.rgb);
-    ApplyDissolve(bitmap, static_cast<float>(key.dissolve) / DISSOLVE_STEPS,
-                  DISSOLVE_GRAIN * viewport.Scale());
-    return atlas.Add(key, std::move(bitmap));
+    if (key.dissolve == 0) return atlas.Add(key, MakeBitmap(key, sprite));
+    Bitmap& whole = atlas.Undissolved(key);
+    if (whole.pixels.empty()) whole = MakeBitmap(key, sprite);
+    const float amount = static_cast<float>(key.dissolve) / DISSOLVE_STEPS;
+    return atlas.Add(key, Dissolved(whole, amount, DISSOLVE_GRAIN * viewport.Scale()));
 }
 
 void Painter::Copy(const Atlas::Raster& raster, const PixelRect& part, int x, int y, const Placing& placing,

@@ -7,6 +7,25 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int NOISE_SIZE = 160;
+constexpr float NOISE_GRAIN = 20;
+
+// A tile of smooth hills, from 0 to 1.
+std::vector<float> MakeNoise() {
+    std::vector<float> noise;
+    for (int y = 0; y < NOISE_SIZE; ++y) {
+        for (int x = 0; x < NOISE_SIZE; ++x) {
+            const float height = glm::perlin(Vec2(x, y) / NOISE_GRAIN, Vec2(NOISE_SIZE / NOISE_GRAIN));
+            noise.push_back(std::clamp(0.55f + 0.6f * height, 0.0f, 1.0f));
+        }
+    }
+    return noise;
+}
+
+}  // namespace
+
 Bitmap Rasterise(const Sprite& sprite, int width, int height) {
     // The rasteriser keeps proportions, so fit the side that needs more and cut what the other gains.
     const bool byWidth =
@@ -41,18 +60,22 @@ void ApplyTint(Bitmap& bitmap, std::uint32_t rgb) {
     }
 }
 
-void ApplyDissolve(Bitmap& bitmap, float amount, float grain) {
+Bitmap Dissolved(Bitmap bitmap, float amount, float grain) {
     constexpr float RIM = 0.09f;
     constexpr std::uint32_t EMBER = 0xFFD98A;
-    if (amount <= 0) return;
+    static const std::vector<float> noise = MakeNoise();
+    const auto sample = [grain](int at) {
+        return static_cast<int>(static_cast<float>(at) * NOISE_GRAIN / grain) % NOISE_SIZE;
+    };
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             std::uint32_t& pixel = bitmap.At(x, y);
             if ((pixel & Bitmap::ALPHA) == 0) continue;
-            const float left = 0.5f + 0.5f * glm::simplex(Vec2(x, y) / grain) - amount;
+            const float left = noise[sample(y) * NOISE_SIZE + sample(x)] - amount;
             if (left < RIM) pixel = (left < 0 ? 0 : pixel & Bitmap::ALPHA) | EMBER;
         }
     }
+    return bitmap;
 }
 
 }  // namespace engine

@@ -13,6 +13,6 @@ Bitmap RasteriseSliced(const Sprite& sprite, int corner, int middle);
 
 void ApplyTint(Bitmap& bitmap, std::uint32_t rgb);
 // Burns holes with glowing rims: none at 0, nothing left at 1. `grain` is their size in pixels.
-void ApplyDissolve(Bitmap& bitmap, float amount, float grain);
+Bitmap Dissolved(Bitmap bitmap, float amount, float grain);
 
 }  // namespace engine
