@@ -57,7 +57,8 @@ TEST_F(MenuScene, LogKeepsTheLatest51LinesInOrderAndReusesItsRows) {
     };
     const auto before = objects();
     AddLines(61, 149);
-    EXPECT_EQ(AddLines(150, 200), Rows());
+    const auto latest = AddLines(150, 200);
+    EXPECT_EQ(Rows(), latest);
     EXPECT_EQ(objects(), before);
 }
 
