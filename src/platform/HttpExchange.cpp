@@ -112,7 +112,7 @@ void HttpExchange::SetHeaders() {
     // An empty "Expect" keeps curl from waiting for leave to send a large body.
     headerLines.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) {
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != line.npos) throw std::runtime_error("A header holds a line break");
         if (!headerLines || !curl_slist_append(headerLines.get(), line.c_str())) Check(CURLE_OUT_OF_MEMORY);
     }

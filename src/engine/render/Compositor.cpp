@@ -49,9 +49,9 @@ const std::vector<PixelRect>& Compositor::Compose(std::span<const DrawCommand> c
     for (const Patch& patch : patches) {
         const auto holdsIt = [&](const PixelRect& done) { return done.Intersect(patch.area) == patch.area; };
         if (std::ranges::any_of(drawn, holdsIt)) continue;
-        for (auto index = visible.rbegin(); index != visible.rend(); ++index) {
-            const PixelRect clip = commands[*index].bounds.Intersect(patch.area);
-            if (*index >= patch.floor && !clip.IsEmpty()) Execute(commands[*index], clip);
+        for (const int index : visible) {
+            const PixelRect clip = commands[index].bounds.Intersect(patch.area);
+            if (index >= patch.floor && !clip.IsEmpty()) Execute(commands[index], clip);
         }
         drawn.push_back(patch.area);
     }
@@ -81,6 +81,7 @@ void Compositor::Survey(std::span<const DrawCommand> commands, const PixelRect& 
         }
         if (shows) visible.push_back(index);
     }
+    std::ranges::reverse(visible);
 }
 
 // Joins changed cells into runs along each row, and runs of the same width down the rows.

@@ -54,7 +54,7 @@ private:
     int columns = 0;
     std::vector<Cell> cells;
     std::vector<Cell> previous;
-    std::vector<int> visible;  // indexes of commands, last first
+    std::vector<int> visible;  // indexes of commands
     std::vector<Patch> patches;
     std::vector<PixelRect> drawn;
 };
