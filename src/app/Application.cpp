@@ -10,6 +10,7 @@
 #include "core/CallbackHelper.h"
 #include "core/SceneMgr.h"
 #include "core/TimeTools.h"
+#include "devtools/GmManager.h"
 #include "engine/base/Random.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/Window.h"
@@ -58,6 +59,7 @@ Application::Application(const Options& options)
     engine::Random::Seed(seed);
     spdlog::info("Idlewild {} starts with seed {}", game::GlobalConfig::VERSION, seed);
 
+    game::GmManager::available = options.dev;
     RegisterComponents();
     game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
     engine::Scenes::Get().Step();

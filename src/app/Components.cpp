@@ -2,6 +2,7 @@
 
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
+#include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "online/Launcher.h"
 #include "online/LoadGameUI.h"
@@ -19,6 +20,7 @@ void RegisterComponents() {
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
+    registry.Add<GmManager>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <map>
 
 #include "config/CsvDataMgr.h"
@@ -52,6 +53,13 @@ void BagItemAttr::CheckPointShow(const game::ItemData& itemData) {
 void BagItemAttr::clear() {
     *this = {};
     PointShow.emplace();
+}
+
+int BagItemAttr::Take(int count) {
+    const int taken = std::min(count, ItemCount);
+    ItemCount -= taken;
+    if (ItemCount <= 0) clear();
+    return taken;
 }
 
 void BagItemAttr::SetItemData(const game::ItemData& itemData, int count) {

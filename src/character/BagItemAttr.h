@@ -33,6 +33,8 @@ struct BagItemAttr {
     bool IsNotEmpty() const { return ItemId != 0 && ItemData != nullptr; }
     bool IsEmpty() const { return !IsNotEmpty(); }
     void clear();
+    // Removes up to `count` pieces, and clears the slot with the last. Returns how many that was.
+    int Take(int count);
 
     void SetItemData(const game::ItemData& itemData, int count);
     void SetItemData() { ItemId = -1; }

@@ -12,7 +12,7 @@ struct EventDefine {
     static constexpr std::string_view CURMPUPDATE = "CURMPUPDATE";
     // the dead fighter's controller, its killer
     static constexpr std::string_view ENTITYDEAD = "ENTITYDEAD";
-    // controller kind, the attribute totals
+    // ControllerType, UserAttri
     static constexpr std::string_view CHARACTORINFOCHANGE = "CHARACTORINFOCHANGE";
     // controller kind, the skills
     static constexpr std::string_view CHARACTORSKILLCHANGE = "CHARACTORSKILLCHANGE";

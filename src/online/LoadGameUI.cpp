@@ -1,10 +1,10 @@
 #include "online/LoadGameUI.h"
 
-#include "config/CsvDataMgr.h"
+#include "character/SaveDataManager.h"
 #include "core/SceneMgr.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "online/GameCenter.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ void LoadGameUI::Declare(Fields& fields) {
 
 void LoadGameUI::Start() {
     launchGame->onClick.SetListener(*this, [] {
-        CsvDataMgr::Init(engine::Assets::Get().Folder());
+        SaveDataManager::Instance().saveData->playerData = {.Name = "小骷髅", .Level = 1, .Sex = 1};
+        GameCenter::Instance().IniteManagers();
         SceneMgr::LoadLevelAsync(SceneName::MenuScene);
     });
 }

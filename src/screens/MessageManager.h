@@ -19,6 +19,11 @@ public:
     static void DialogMessage(std::string_view message);
     // Keeps the button disabled until the box closes.
     static void DialogMessage(std::string_view message, Button& originalButton);
+    // Both a line and a pop-up.
+    static void Announce(std::string_view message) {
+        Add(message);
+        DialogMessage(message);
+    }
 
     // For the view, when it starts.
     static void Register(MessageUI& view);

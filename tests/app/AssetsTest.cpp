@@ -2,6 +2,7 @@
 #include "GameTest.h"
 #include "core/SceneMgr.h"
 #include "engine/render/Offscreen.h"
+#include "online/GameCenter.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ protected:
 };
 
 TEST_F(ShippedAssets, EverySceneLoadsAndDraws) {
+    game::GameCenter::Instance().IniteManagers();
     game::SceneMgr::NextAsyncLoadScene = game::SceneName::MenuScene;
     for (const auto& entry : std::filesystem::directory_iterator(Assets::Get().Folder() / "Scenes")) {
         if (entry.is_directory()) continue;

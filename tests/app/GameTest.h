@@ -33,8 +33,9 @@ protected:
 
     int added = 0;
     TempFolder folder;
-    playtest::Driver driver{
-        {.dataDir = folder.Path(), .seed = 1}, std::chrono::system_clock::from_time_t(START), false};
+    playtest::Driver driver{{.dataDir = folder.Path(), .seed = 1, .dev = true},
+                            std::chrono::system_clock::from_time_t(START),
+                            false};
 };
 
 }  // namespace test

@@ -1,0 +1,210 @@
+#include "character/BagItemManager.h"
+
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "character/PlayerDataManager.h"
+#include "character/SaveDataManager.h"
+#include "character/WarehouseDataManager.h"
+#include "config/CsvDataMgr.h"
+#include "core/GlobalEvent.h"
+#include "core/ParseTool.h"
+#include "engine/base/Numbers.h"
+#include "screens/MessageManager.h"
+
+namespace game {
+
+namespace {
+
+// The ids of the loot that takes no slot.
+constexpr int GOLD = 1;
+constexpr int PREMIUM = 2;
+constexpr int EXPERIENCE = 3;
+
+int CarryLimit() {
+    return PlayerDataManager::Instance().GetCharactorMaxWeight();
+}
+
+}  // namespace
+
+void BagItemManager::Init() {
+    spdlog::debug("ItemManager Init");
+    bagItemAttrs = SaveDataManager::Share(&SaveData::bagItemAttrs);
+    Weigh();
+}
+
+void BagItemManager::ListenLoot() {
+    GlobalEvent::AddEvent(EventDefine::ENEMYLOOT, {*this, &BagItemManager::DealLoots});
+}
+
+int BagItemManager::GetRemainGrids() const {
+    return static_cast<int>(std::ranges::count_if(*bagItemAttrs, &BagItemAttr::IsEmpty));
+}
+
+int BagItemManager::GetRemainBagWeight() {
+    Weigh();
+    return CarryLimit() - curWeight;
+}
+
+int BagItemManager::CheckWeightEnable(const BagItemAttr& biAttr) const {
+    const int room = CarryLimit() - curWeight;
+    if (std::int64_t{biAttr.ItemCount} * biAttr.ItemWeight <= room) return biAttr.ItemCount;
+    return room <= 0 ? 0 : room / biAttr.ItemWeight;
+}
+
+bool BagItemManager::CheckIsEquipment(const BagItemAttr& bagItemAttr) {
+    return bagItemAttr.IsNotEmpty() && CsvDataMgr::EquipTable.Require(bagItemAttr.ItemId).IsEquipment();
+}
+
+BagItemAttr* BagItemManager::GetBagItemAttrByID(int id) const {
+    const auto found = std::ranges::find(*bagItemAttrs, id, &BagItemAttr::ItemId);
+    return found == bagItemAttrs->end() ? nullptr : &*found;
+}
+
+std::vector<int> BagItemManager::GetBagItemAttrsByID(int idMin, int idMax) const {
+    std::vector<int> indexes;
+    for (int index = 0; index < GlobalConfig::BAG_ITEM_COUNT; ++index) {
+        const int id = GetBagItemAttrByIndex(index).ItemId;
+        if (id >= idMin && id < idMax) indexes.push_back(index);
+    }
+    return indexes;
+}
+
+int BagItemManager::GetItemCountInBag(int id) const {
+    double count = 0;
+    for (const BagItemAttr& slot : *bagItemAttrs) {
+        if (slot.IsNotEmpty() && slot.ItemId == id) count += slot.ItemCount;
+    }
+    return engine::TruncateToInt(count);
+}
+
+void BagItemManager::Weigh() {
+    double weight = 0;
+    for (const BagItemAttr& slot : *bagItemAttrs) {
+        if (slot.IsNotEmpty()) weight += static_cast<double>(slot.ItemCount) * slot.ItemWeight;
+    }
+    curWeight = engine::TruncateToInt(weight);
+}
+
+void BagItemManager::UpdateBagItem() {
+    UpdateBagWeight();
+}
+
+void BagItemManager::UpdateBagItemByIndex(int) {
+    UpdateBagWeight();
+}
+
+int BagItemManager::UpdateBagWeight() {
+    Weigh();
+    return curWeight;
+}
+
+BagItemAttr& BagItemManager::AddItemToBag(BagItemAttr& biAttr, int partType) {
+    if (biAttr.IsNotEmpty()) {
+        const int stack = CsvDataMgr::EquipTable.Require(biAttr.ItemId).stack;
+        Weigh();
+        const int tooHeavy = biAttr.ItemCount - CheckWeightEnable(biAttr);
+        biAttr.ItemCount -= tooHeavy;
+        for (int index = 0; index < GlobalConfig::BAG_ITEM_COUNT && biAttr.ItemCount > 0; ++index) {
+            if (IsEnableToPush(GetBagItemAttrByIndex(index), biAttr, stack))
+                PushAttrByIndex(index, stack, biAttr);
+        }
+        biAttr.ItemCount += tooHeavy;
+    }
+    if (biAttr.ItemCount <= 0) biAttr.clear();
+
+    if (partType == GlobalConfig::WAREHOUSE_BAG_ITEM_TYPE) {
+        WarehouseDataManager::Instance().UpdateBagItem();
+    } else {
+        UpdateBagItem();
+    }
+    return biAttr;
+}
+
+bool BagItemManager::IsEnableToPush(const BagItemAttr& slot, const BagItemAttr& biAttr, int stack) {
+    return slot.IsEmpty() || (slot.ItemId == biAttr.ItemId && slot.ItemCount < stack);
+}
+
+void BagItemManager::PushAttrByIndex(int index, int stack, BagItemAttr& biAttr) {
+    BagItemAttr& slot = GetBagItemAttrByIndex(index);
+    if (slot.IsEmpty()) {
+        slot = biAttr.Copy();
+        slot.ItemCount = 0;
+    }
+    const int moved = std::min(biAttr.ItemCount, stack - slot.ItemCount);
+    slot.ItemCount += moved;
+    biAttr.ItemCount -= moved;
+}
+
+bool BagItemManager::AddEquipmentToBag(const PlayerEquipAttr* pAttr) {
+    if (!pAttr || !pAttr->ItemData) return false;
+    const EquipConfig& row = CsvDataMgr::EquipTable.Require(pAttr->ItemId);
+    if (!row.IsEquipment() || row.weight > GetRemainBagWeight()) return false;
+    const auto slot = std::ranges::find_if(*bagItemAttrs, &BagItemAttr::IsEmpty);
+    if (slot == bagItemAttrs->end()) return false;
+    *slot = BagItemAttr(*pAttr->ItemData, 1, pAttr->onlykey);
+    MessageManager::Add("已获得 " + row.name);
+    UpdateBagItem();
+    return true;
+}
+
+void BagItemManager::PushItemsToBag(BagItemAttr bagItemAttr) {
+    const std::string& name = CsvDataMgr::EquipTable.Require(bagItemAttr.ItemId).name;
+    const int offered = bagItemAttr.ItemCount;
+    const int left = AddItemToBag(bagItemAttr, GlobalConfig::BAG_ITEM_TYPE).ItemCount;
+    if (left < offered) MessageManager::Add(fmt::format("已获得 {} * {}", name, offered - left));
+    if (left > 0) MessageManager::Add(fmt::format("背包格子/负重已满，丢弃 {} * {}", name, left));
+}
+
+int BagItemManager::PushStoreItemsToBag(BagItemAttr bagItemAttr) {
+    const std::string& name = CsvDataMgr::EquipTable.Require(bagItemAttr.ItemId).name;
+    const int offered = bagItemAttr.ItemCount;
+    const int placed = offered - AddItemToBag(bagItemAttr, GlobalConfig::BAG_ITEM_TYPE).ItemCount;
+    if (placed <= 0) {
+        MessageManager::DialogMessage("购买失败");
+        MessageManager::Add(fmt::format("背包格子/负重已满，购买 {} * {} 失败！", name, offered));
+        return 0;
+    }
+    MessageManager::DialogMessage("购买成功");
+    MessageManager::Add(fmt::format("已购买 {} * {}", name, placed));
+    return placed;
+}
+
+void BagItemManager::DealLoots(const EventArgs& objs) {
+    for (const std::any& element : objs) {
+        const auto* loot = std::any_cast<BagItemAttr>(&element);
+        if (!loot || loot->IsEmpty()) {
+            spdlog::debug("DealLoots BagItemAttr is null");
+        } else if (loot->ItemId == GOLD) {
+            PlayerDataManager::Instance().AddMoney(loot->ItemCount);
+        } else if (loot->ItemId == EXPERIENCE) {
+            PlayerDataManager::Instance().AddEXP(loot->ItemCount);
+        } else if (loot->ItemId != PREMIUM) {
+            PushItemsToBag(*loot);
+        }
+    }
+}
+
+void BagItemManager::SortAllItems() {
+    ParseTool::InsertionSortObjects(*bagItemAttrs);
+    UpdateBagItem();
+}
+
+ItemType BagItemManager::GetItemType(int type) {
+    if (type == 1) return ItemType::货币;
+    if (type == 2) return ItemType::药品;
+    if (type < GlobalConfig::WeaponType || type > GlobalConfig::SpecialRingType) return ItemType::物品;
+    return static_cast<ItemType>(static_cast<int>(ItemType::武器) + type - GlobalConfig::WeaponType);
+}
+
+std::vector<int> BagItemManager::CalculateMedicine() const {
+    std::vector<int> counts;
+    for (const auto& ids : {GlobalConfig::AUTO_DRINK_VALUE_HPID1, GlobalConfig::AUTO_DRINK_VALUE_MPID1}) {
+        for (const int id : ids) counts.push_back(GetItemCountInBag(id));
+    }
+    return counts;
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// The bag: 80 slots and a carry limit. Every change to it goes through here. An intake never fails; what does
+// not fit stays in the caller's record.
+//
+// BagItemManager.cpp has storage and intake, BagItemUse.cpp what leaves the bag, and BagItemTexts.cpp the
+// descriptions of items.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/ItemType.h"
+#include "character/SaveData.h"
+#include "core/BaseSingleton.h"
+#include "core/EventArgs.h"
+
+namespace game {
+
+class BagItemManager : public BaseSingleton<BagItemManager> {
+public:
+    void Start() override { ListenLoot(); }
+    void Init();
+
+    int GetRemainGrids() const;
+    int GetRemainBagWeight();
+    // How many of the stack's pieces stay within the carry limit.
+    int CheckWeightEnable(const BagItemAttr& biAttr) const;
+    static bool CheckIsEquipment(const BagItemAttr& bagItemAttr);
+    BagItemAttr& GetBagItemAttrByIndex(int index) const { return bagItemAttrs->at(index); }
+    // The first slot that holds it, or null.
+    BagItemAttr* GetBagItemAttrByID(int id) const;
+    // The indexes of the slots whose id is at least idMin and below idMax.
+    std::vector<int> GetBagItemAttrsByID(int idMin, int idMax) const;
+    int GetItemCountInBag(int id) const;
+
+    // These redraw the panel, and bring curWeight up to date.
+    void UpdateBagItem();
+    void UpdateBagItemByIndex(int index);
+    int UpdateBagWeight();
+
+    // Fills empty slots and short stacks in slot order. Leaves in biAttr what did not fit, or clears it.
+    // `partType` says which view of the bag to redraw.
+    BagItemAttr& AddItemToBag(BagItemAttr& biAttr, int partType);
+    // Takes a worn item back. False when there is no room.
+    bool AddEquipmentToBag(const PlayerEquipAttr* pAttr);
+    // Loot: what does not fit is lost, and the log says so.
+    void PushItemsToBag(BagItemAttr bagItemAttr);
+    // A purchase. Returns the number of pieces placed.
+    int PushStoreItemsToBag(BagItemAttr bagItemAttr);
+    void DealLoots(const EventArgs& objs);
+
+    void UseItem(int index);
+    // Takes nothing unless there are that many.
+    bool ConsumeBagItemByID(int id, int count);
+    void DropItem(int index, int count);
+    // Asks first, and then calls SellAll, which sells whatever is not locked.
+    void SellAllItems();
+    void SellAll();
+    void SortAllItems();
+
+    // Attack and defence ranges, or what goods are for.
+    static std::string DealItemAttrInfo(const ItemData& itemData);
+    // Luck and the like, in their colours.
+    static std::string DealItemSPAttrInfo(const ItemData& itemData);
+    static std::string DealItemConditionInfo(int itemId);
+    // The lines of equipment in those two, each followed by `end`.
+    static std::string RangeLines(const ItemData& itemData, std::string_view end);
+    static std::string BonusLines(const ItemData& itemData, std::string_view end);
+
+    static ItemType GetItemType(int type);
+    // The counts of the four life potions and the four mana potions.
+    std::vector<int> CalculateMedicine() const;
+
+    std::shared_ptr<ItemSlots> bagItemAttrs;
+    int curWeight = 0;
+
+private:
+    void ListenLoot();
+    void Weigh();
+    static bool IsEnableToPush(const BagItemAttr& slot, const BagItemAttr& biAttr, int stack);
+    // Moves as much of biAttr into the slot as its stack size allows.
+    void PushAttrByIndex(int index, int stack, BagItemAttr& biAttr);
+    void UseSuperBlessOil();
+};
+
+}  // namespace game
