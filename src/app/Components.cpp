@@ -11,6 +11,7 @@
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
+#include "screens/SettingUI.h"
 #include "screens/TabPanel.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<SettingUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 
