@@ -13,6 +13,7 @@
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
+#include "screens/SettingUI.h"
 #include "screens/TabPanel.h"
 
 namespace app {
@@ -24,6 +25,7 @@ void RegisterComponents() {
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<DialogUI, ItemTile>();
+    registry.Add<SettingUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 
