@@ -1,5 +1,8 @@
 #include "app/Components.h"
 
+#include "character/BagUI.h"
+#include "character/ItemOption.h"
+#include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
@@ -24,7 +27,7 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
-    registry.Add<DialogUI, ItemTile>();
+    registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<SettingUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
