@@ -1,5 +1,8 @@
 #include "app/Components.h"
 
+#include "character/BagUI.h"
+#include "character/ItemOption.h"
+#include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
@@ -7,10 +10,13 @@
 #include "online/Launcher.h"
 #include "online/LoadGameUI.h"
 #include "screens/BtnManager.h"
+#include "screens/DialogUI.h"
+#include "screens/ItemTile.h"
 #include "screens/LoadingTips.h"
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
+#include "screens/SettingUI.h"
 #include "screens/TabPanel.h"
 
 namespace app {
@@ -21,6 +27,8 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
+    registry.Add<SettingUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "character/BagItemManager.h"
 #include "character/SaveDataManager.h"
 #include "character/UserAttriManager.h"
 #include "engine/base/Numbers.h"
@@ -114,6 +115,7 @@ void PlayerDataManager::AddLevel(int i) {
         MessageManager::Add(fmt::format("等级已满！ Lv.{}", playerData->Level));
     }
     InitComputeData();
+    BagItemManager::Instance().UpdateBagWeight();
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ public:
                 std::ranges::copy(Follow(path.substr(0, path.size() - 1)).Children(),
                                   std::back_inserter(objects));
             } else {
-                objects.push_back(&Follow(path));
+                objects.push_back(path == "-" ? nullptr : &Follow(path));
             }
         }
         return objects;

@@ -89,7 +89,7 @@ int ParseChoice(std::string_view text, const std::vector<std::string_view>& name
 
 Object& Fields::Resolver::One(std::string_view path) const {
     const auto objects = Objects(path);
-    if (objects.size() != 1) Reject(path, "one object");
+    if (objects.size() != 1 || !objects.front()) Reject(path, "one object");
     return *objects.front();
 }
 

@@ -7,7 +7,8 @@
 //     fields.Action("Close", [this] { Close(); });      for onClick="BagUI.Close"
 //
 // A reference is a path from the component's object: "Panel/Slots", "../Title", "." for itself, or
-// "/Canvas/Bag" from the top. A list is paths parted by spaces, where "Slots/*" means every child.
+// "/Canvas/Bag" from the top. A list is paths parted by spaces, where "Slots/*" means every child and
+// "-" leaves an entry empty.
 #pragma once
 
 #include <functional>
@@ -91,7 +92,7 @@ public:
     template <class T>
     void operator()(std::string_view name, std::vector<Ref<T>>& refs) {
         const auto set = [&refs](std::string_view text, const Resolver& find) {
-            for (Object* object : find.Objects(text)) refs.push_back(As<T>(*object));
+            for (Object* object : find.Objects(text)) refs.push_back(object ? As<T>(*object) : nullptr);
         };
         const auto targets = [&refs] {
             std::vector<Object*> objects;

@@ -10,6 +10,8 @@ class Stack : public Component {
 public:
     void Declare(Fields& fields) override;
     void Arrange() override;
+    // The length that the children and the padding need.
+    float NeededLength();
 
     float spacing = 0;
     Insets padding;
@@ -17,12 +19,15 @@ public:
     Vec2 align{0.5f};
     // Makes the object as long as its children need.
     bool fit = false;
+    // Makes it as broad as its broadest child that does not stretch.
+    bool fitAcross = false;
 
 protected:
     explicit Stack(int axis) : axis(axis) {}
 
 private:
     int axis;
+    float neededLength = 0;
 };
 
 class Row : public Stack {

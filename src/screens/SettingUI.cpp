@@ -1,0 +1,76 @@
+#include "screens/SettingUI.h"
+
+#include "character/BagItemManager.h"
+#include "character/EquipDataManager.h"
+#include "character/PlayerDataManager.h"
+#include "character/WarehouseDataManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "screens/UIManager.h"
+
+namespace game {
+
+void SettingUI::Declare(Fields& fields) {
+    fields("settingButton", settingButton);
+    fields("settingSelect", settingSelect);
+    fields("settingUnSelect", settingUnSelect);
+    fields("settingPages", settingPages);
+    fields("settingButtonChoose", settingButtonChoose);
+    fields("chooseButtons", chooseButtons);
+    fields.Action("SettingButtonClick", [this] { SettingButtonClick(); });
+}
+
+void SettingUI::Start() {
+    UIManager::Instance().settingUI = this;
+    Bind(Entry::Warehouse, &SettingUI::WarehousePage);
+    Bind(Entry::Intensify, &SettingUI::IntensifyPage);
+    settingButton->onClick.SetListener(*this, [this] { SettingButtonClick(); });
+}
+
+void SettingUI::SettingButtonClick() {
+    if (settingButtonChoose->IsActive()) {
+        CloseChildrenPage();
+    } else {
+        UIManager::ShowPanel(*settingButtonChoose, settingSelect.Get(), settingUnSelect.Get());
+    }
+
+    // Wearing the ring of carrying once opens the warehouse for good.
+    const bool hasWarehouse = EquipDataManager::Instance().GetEuipAttrByTypeAndId(
+                                  GlobalConfig::SpecialRingType, GlobalConfig::SpRing0Attr) != nullptr;
+    ButtonOf(Entry::Warehouse).GetObject().SetActive(hasWarehouse);
+    if (hasWarehouse) {
+        auto& player = PlayerDataManager::Instance();
+        player.maxWeight = player.ComputeMaxWeight();
+    }
+    BagItemManager::Instance().UpdateBagWeight();
+}
+
+void SettingUI::CloseChildrenPage() {
+    UIManager::ClosePanel(*settingButtonChoose, settingSelect.Get(), settingUnSelect.Get());
+}
+
+Button& SettingUI::ButtonOf(Entry entry) const {
+    return *chooseButtons.at(static_cast<std::size_t>(entry));
+}
+
+void SettingUI::Bind(Entry entry, void (SettingUI::*action)()) {
+    ButtonOf(entry).onClick.SetListener(*this, [this, action] { (this->*action)(); });
+}
+
+void SettingUI::ShowPage(Page page) {
+    UIManager::ShowPanel(*settingPages.at(static_cast<std::size_t>(page)), settingSelect.Get(),
+                         settingUnSelect.Get());
+}
+
+void SettingUI::WarehousePage() {
+    ShowPage(Page::Warehouse);
+    auto& warehouse = WarehouseDataManager::Instance();
+    warehouse.UpdateBagItem();
+    warehouse.UpdateWareItem();
+}
+
+void SettingUI::IntensifyPage() {
+    ShowPage(Page::Intensify);
+}
+
+}  // namespace game
