@@ -7,6 +7,8 @@
 #include "online/Launcher.h"
 #include "online/LoadGameUI.h"
 #include "screens/BtnManager.h"
+#include "screens/DialogUI.h"
+#include "screens/ItemTile.h"
 #include "screens/LoadingTips.h"
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
@@ -23,6 +25,7 @@ void RegisterComponents() {
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<SettingUI>();
+    registry.Add<DialogUI, ItemTile>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

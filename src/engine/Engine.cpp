@@ -12,6 +12,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Panes.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stack.h"
@@ -22,7 +23,7 @@ namespace engine {
 Engine::Engine(const std::filesystem::path& assetFolder, const std::string& fontPattern)
     : assets(assetFolder), font(fontPattern) {
     Time::Reset();
-    components.Add<Camera, Canvas, Image, Text, FitText, Row, Column, Grid, ScrollView>();
+    components.Add<Camera, Canvas, Image, Text, FitText, Row, Column, Grid, Panes, ScrollView>();
     components.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, DropdownList, InputField>();
     components.Add<Animator, Dissolve, Particles>();
 }

@@ -29,7 +29,8 @@ void Stack::Arrange() {
         length += size[axis] + (children.empty() ? 0 : spacing);
         children.emplace_back(&child->transform, size);
     }
-    if (fit) transform.SetLength(axis, length + padding.Total()[axis]);
+    neededLength = length + padding.Total()[axis];
+    if (fit) transform.SetLength(axis, neededLength);
 
     // A column is filled from its top, so it is walked backwards.
     if (axis == 1) std::ranges::reverse(children);
@@ -41,6 +42,11 @@ void Stack::Arrange() {
         corner[axis] = std::exchange(next, next + size[axis] + spacing);
         child->PlaceWithin(whole, corner + size * child->pivot);
     }
+}
+
+float Stack::NeededLength() {
+    GetTransform().Size();
+    return neededLength;
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ class Stack : public Component {
 public:
     void Declare(Fields& fields) override;
     void Arrange() override;
+    // The length that the children and the padding need.
+    float NeededLength();
 
     float spacing = 0;
     Insets padding;
@@ -23,6 +25,7 @@ protected:
 
 private:
     int axis;
+    float neededLength = 0;
 };
 
 class Row : public Stack {

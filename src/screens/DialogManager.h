@@ -1,0 +1,29 @@
+// How any screen opens one of the menu scene's shared dialogs. Nothing opens while there is no such panel.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/BaseSingleton.h"
+
+namespace game {
+
+class DialogUI;
+
+class DialogManager : public BaseSingleton<DialogManager> {
+public:
+    // For a tapped slot of one of GlobalConfig's three kinds. Hides the marker of the slot tapped before.
+    void ShowCompareDialog(int index, int type, Object* selected);
+    // What is worn where this item would go. `refreshAction` may be empty, and runs once it is taken off.
+    void showEquipInfoDialog(int itemId, std::function<void()> refreshAction) const;
+    void ShowStoreDialog(int itemId) const;
+    // Asks for a number from 1 to `count`.
+    void OpenSliderItemDialog(int count, std::string_view title, std::function<void(int)> action) const;
+
+    Ref<DialogUI> dialogUI;
+
+private:
+    Ref<Object> curSelected;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// The dialogs that the menu scene's screens share; they open them through DialogManager. Each opening binds
+// the buttons anew. Play goes on behind a dialog, so a button acts only if its stack is still in its slot.
+//
+// DialogUI.cpp has the start and the quantity dialog, and DialogUIItems.cpp the item dialogs.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "character/SaveData.h"
+#include "core/EngineTypes.h"
+
+namespace game {
+
+class ItemTile;
+
+class DialogUI : public Component {
+public:
+    void Declare(Fields& fields) override;
+    void Start() override;
+
+    // A bag slot's item, beside the worn one that it would replace.
+    void DealCompareDialog(int index);
+    void DearWarehouseDialog(int index, bool bagSide);
+    // What is worn where this item would go: for the status screen alone and with the button that takes it
+    // off and then runs `action`, and otherwise beside the item already shown.
+    void DearOtherCompare(int itemId, bool fromStatus, std::function<void()> action);
+    void DearStoreDialog(int itemId);
+    void CloseAllButtonsAndPages();
+
+    void SliderItemDialog(int count, std::string_view title, std::function<void(int)> action);
+
+private:
+    // In the order of `buttons`.
+    enum class Role { Wear, Use, Drop, Lock, Unlock, TakeOff, PutIn, TakeOut };
+
+    struct ItemPane {
+        void Show(const ItemData& item) const;
+
+        Ref<Object> root;
+        Ref<ItemTile> image;
+        Ref<Text> name;
+        Ref<Text> attr;
+        Ref<Text> spAttr;
+        Ref<Text> weight;
+        Ref<Text> condition;
+    };
+
+    // The slots as they are when asked for: the bag's, or those of the warehouse's current page.
+    using Slots = const ItemSlots& (*)();
+
+    void DeclareItemDialogs(Fields& fields);
+    void OpenItemDialog(const ItemPane& pane, const ItemData& item);
+    Button& ButtonFor(Role role) const;
+    void Bind(Role role, std::function<void()> action);
+    // Closes the dialog instead if the bag's stack has left that slot by the time of the click.
+    void BindToBagSlot(Role role, int index, std::function<void()> action);
+    // Asks how many pieces, unless there is only one, and hands `move` no more than are left by then.
+    void BindToPieces(Role role, Slots slots, int index, std::string_view title,
+                      std::function<void(int)> move);
+    void DearIsLock(const BagItemAttr& stack, int index);
+    void UpdateCurPageInfo(const BagItemAttr& stack) { OpenItemDialog(cur, *stack.ItemData); }
+
+    void OnSliderValueChanged(float value);
+    void OnAddButtonClick();
+    void OnSubtractButtonClick();
+
+    Ref<Object> compareDialog;
+    ItemPane cur;    // the tapped item of the bag panel
+    ItemPane other;  // the worn one beside it, or the only item of any other dialog
+    std::vector<Ref<Button>> buttons;
+    Ref<Object> otherwearState;
+    Ref<Object> compareTitle;
+
+    Ref<Object> itemNumberDialog;
+    Ref<Text> itemNumber;
+    Ref<Text> itemName;
+    Ref<Slider> slider;
+    Ref<Button> plusButton;
+    Ref<Button> reduceButton;
+    Ref<Button> confirmButton;
+    float minValue = 1;
+    float maxValue = 999;
+};
+
+}  // namespace game
