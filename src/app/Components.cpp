@@ -1,5 +1,7 @@
 #include "app/Components.h"
 
+#include "character/IntensifyItem.h"
+#include "character/IntensifyUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
@@ -14,6 +16,7 @@
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
 #include "screens/SettingUI.h"
+#include "screens/StateUI.h"
 #include "screens/TabPanel.h"
 
 namespace app {
@@ -24,7 +27,7 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
-    registry.Add<SettingUI>();
+    registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<DialogUI, ItemTile>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
