@@ -1,7 +1,10 @@
 #include "app/Components.h"
 
+#include "character/BagUI.h"
 #include "character/IntensifyItem.h"
 #include "character/IntensifyUI.h"
+#include "character/ItemOption.h"
+#include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
@@ -28,7 +31,7 @@ void RegisterComponents() {
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
-    registry.Add<DialogUI, ItemTile>();
+    registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

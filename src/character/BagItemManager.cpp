@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "character/BagUI.h"
 #include "character/PlayerDataManager.h"
 #include "character/SaveDataManager.h"
 #include "character/WarehouseDataManager.h"
@@ -89,19 +90,26 @@ void BagItemManager::Weigh() {
 }
 
 void BagItemManager::UpdateBagItem() {
+    bagItems.Redraw();
+    // Loot and potions change the bag while the warehouse is open, too.
+    WarehouseDataManager::Instance().wareBagItems.Redraw();
+    if (bagUI && std::ranges::all_of(*bagItemAttrs, &BagItemAttr::IsEmpty)) bagUI->HideDot();
     UpdateBagWeight();
 }
 
-void BagItemManager::UpdateBagItemByIndex(int) {
+void BagItemManager::UpdateBagItemByIndex(int index) {
+    bagItems.Redraw(index);
     UpdateBagWeight();
 }
 
 int BagItemManager::UpdateBagWeight() {
     Weigh();
+    if (bagUI) bagUI->UpdateWeight(curWeight, CarryLimit());
     return curWeight;
 }
 
 BagItemAttr& BagItemManager::AddItemToBag(BagItemAttr& biAttr, int partType) {
+    if (bagUI && !bagUI->IsExpanded()) bagUI->ShowDot();
     if (biAttr.IsNotEmpty()) {
         const int stack = CsvDataMgr::EquipTable.Require(biAttr.ItemId).stack;
         Weigh();

@@ -11,10 +11,13 @@
 
 #include "character/ItemType.h"
 #include "character/SaveData.h"
+#include "character/SlotViews.h"
 #include "core/BaseSingleton.h"
 #include "core/EventArgs.h"
 
 namespace game {
+
+class BagUI;
 
 class BagItemManager : public BaseSingleton<BagItemManager> {
 public:
@@ -33,7 +36,7 @@ public:
     std::vector<int> GetBagItemAttrsByID(int idMin, int idMax) const;
     int GetItemCountInBag(int id) const;
 
-    // These redraw the panel, and bring curWeight up to date.
+    // These redraw the slots that are on the screen, and bring curWeight up to date.
     void UpdateBagItem();
     void UpdateBagItemByIndex(int index);
     int UpdateBagWeight();
@@ -73,6 +76,8 @@ public:
 
     std::shared_ptr<ItemSlots> bagItemAttrs;
     int curWeight = 0;
+    Ref<BagUI> bagUI;
+    SlotViews bagItems{GlobalConfig::BAG_ITEM_TYPE};
 
 private:
     void ListenLoot();

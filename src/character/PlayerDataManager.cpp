@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "character/BagItemManager.h"
 #include "character/SaveDataManager.h"
 #include "character/UserAttriManager.h"
 #include "engine/base/Numbers.h"
@@ -124,6 +125,7 @@ void PlayerDataManager::AddLevel(int i) {
     }
     InitComputeData();
     Redraw(&StateUI::UpdateStateUI);
+    BagItemManager::Instance().UpdateBagWeight();
 }
 
 }  // namespace game

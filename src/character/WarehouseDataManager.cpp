@@ -53,14 +53,17 @@ void WarehouseDataManager::SortAllItems() {
 }
 
 void WarehouseDataManager::UpdateBagItem() {
+    wareBagItems.Redraw();
     BagItemManager::Instance().UpdateBagWeight();
 }
 
 void WarehouseDataManager::UpdateWareItem() {
+    wareItems.Redraw();
     BagItemManager::Instance().UpdateBagWeight();
 }
 
-void WarehouseDataManager::UpdateWareItemByIndex(int) {
+void WarehouseDataManager::UpdateWareItemByIndex(int index) {
+    wareItems.Redraw(index);
     BagItemManager::Instance().UpdateBagWeight();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "character/SaveData.h"
+#include "character/SlotViews.h"
 #include "core/BaseSingleton.h"
 
 namespace game {
@@ -30,6 +31,8 @@ public:
 
     std::shared_ptr<std::map<int, ItemSlots>> warehouses;
     int warehousePage = 0;
+    SlotViews wareBagItems{GlobalConfig::WAREHOUSE_BAG_ITEM_TYPE};
+    SlotViews wareItems{GlobalConfig::WAREHOUSE_ITEM_TYPE};
 };
 
 }  // namespace game

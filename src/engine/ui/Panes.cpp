@@ -9,18 +9,20 @@ namespace engine {
 
 void Panes::Declare(Fields& fields) {
     fields("spacing", spacing);
+    fields("width", width);
+    fields("loneWidth", loneWidth);
 }
 
 void Panes::Arrange() {
     auto panes = GetObject().Children();
     std::erase_if(panes, [](const Object* pane) { return !pane->IsActive(); });
-    const float step = (GetTransform().Size().x + spacing) / std::max(static_cast<float>(panes.size()), 1.0f);
-    Vec2 size(step - spacing, 0);
+    Vec2 size(panes.size() > 1 ? width : loneWidth, 0);
+    const float step = size.x + spacing;
     for (Object* pane : panes) {
         pane->transform.SetLength(0, size.x);
         size.y = std::max(size.y, pane->Require<Column>().NeededLength());
     }
-    GetTransform().SetLength(1, size.y);
+    GetTransform().SetSizeDelta({std::max(step * static_cast<float>(panes.size()) - spacing, 0.0f), size.y});
 
     const Rect whole = GetTransform().LocalRect();
     Vec2 corner = whole.min;

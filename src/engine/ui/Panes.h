@@ -1,5 +1,5 @@
-// Sets the shown children side by side, each with an equal share of the width. They are Columns, and they and
-// this object all become as tall as the tallest of them needs.
+// Sets the shown children side by side and sizes the object to them. They are Columns, and all become as tall
+// as the tallest of them needs.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,6 +12,8 @@ public:
     void Arrange() override;
 
     float spacing = 0;
+    float width = 0;      // of each of several
+    float loneWidth = 0;  // of one that is shown alone
 };
 
 }  // namespace engine

@@ -6,16 +6,33 @@
 
 namespace engine {
 
+namespace {
+
+float Broadest(const Object& parent, int across) {
+    float broadest = 0;
+    for (Object* child : parent.Children()) {
+        Transform& part = child->transform;
+        if (child->IsActive() && part.anchorMin[across] == part.anchorMax[across]) {
+            broadest = std::max(broadest, part.Size()[across]);
+        }
+    }
+    return broadest;
+}
+
+}  // namespace
+
 void Stack::Declare(Fields& fields) {
     fields("spacing", spacing);
     fields("padding", padding);
     fields("align", align);
     fields("fit", fit);
+    fields("fitAcross", fitAcross);
 }
 
 void Stack::Arrange() {
     Transform& transform = GetTransform();
     const int across = 1 - axis;
+    if (fitAcross) transform.SetLength(across, Broadest(GetObject(), across) + padding.Total()[across]);
     std::vector<std::pair<Transform*, Vec2>> children;
     float length = 0;
     const Rect before = transform.LocalRect();

@@ -19,6 +19,8 @@ public:
     Vec2 align{0.5f};
     // Makes the object as long as its children need.
     bool fit = false;
+    // Makes it as broad as its broadest child that does not stretch.
+    bool fitAcross = false;
 
 protected:
     explicit Stack(int axis) : axis(axis) {}
