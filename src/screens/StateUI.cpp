@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "character/CurrencyManager.h"
 #include "character/EquipDataManager.h"
 #include "character/PlayerDataManager.h"
 #include "character/UserAttriManager.h"
@@ -134,6 +135,7 @@ void StateUI::Start() {
         if (on) StateExpandEquipClick();
     });
     UpdateMenuState();
+    CurrencyManager::balanceChanged.AddListener(*this, [this] { UpdateGoldCoin(); });
     InitEquipButton();
     StateExpandEquipClick();
     UIManager::Instance().stateUI = this;
@@ -160,7 +162,9 @@ void StateUI::UpdateMoney() {
     menuMoney->SetText(ParseTool::FormatNumber(Player().Money));
 }
 
-void StateUI::UpdateGoldCoin() {}
+void StateUI::UpdateGoldCoin() {
+    menuGoldCoin->SetText(std::to_string(CurrencyManager::LocalYuanBaoCount));
+}
 
 void StateUI::UpdateStateUI() {
     UpdateExp();

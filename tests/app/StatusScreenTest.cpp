@@ -1,6 +1,7 @@
 // The header, the status screen and the strengthening page, in states that no script can bring about.
 #include "GameTest.h"
 #include "character/BagItemManager.h"
+#include "character/CurrencyManager.h"
 #include "character/IntensifyManager.h"
 #include "character/PlayerDataManager.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,12 @@ TEST_F(StatusScreen, TheHeaderAndTheOpenPageFollowTheCharacter) {
     player.AddLevel(GlobalConfig::MAX_LEVEL - 2);
     EXPECT_EQ(Play("print Canvas/Header/Exp"), "已满级\n");
     EXPECT_EQ(ExpBar(), 1);
+}
+
+TEST_F(StatusScreen, TheHeaderShowsABalanceThatArrivesLateAsAPlainNumber) {
+    CurrencyManager::LocalYuanBaoCount = 12'300;
+    CurrencyManager::balanceChanged.Invoke();
+    EXPECT_EQ(Play("print StateUI.menuGoldCoin"), "12300\n");
 }
 
 TEST_F(StatusScreen, RowsThatComeLateForAnEarlierListAreLeftOut) {
