@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
 #include "character/BagUI.h"
+#include "character/IntensifyItem.h"
+#include "character/IntensifyUI.h"
 #include "character/ItemOption.h"
 #include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
@@ -17,6 +19,7 @@
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
 #include "screens/SettingUI.h"
+#include "screens/StateUI.h"
 #include "screens/TabPanel.h"
 
 namespace app {
@@ -27,8 +30,8 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
-    registry.Add<SettingUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

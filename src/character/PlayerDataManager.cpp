@@ -10,6 +10,8 @@
 #include "engine/base/Numbers.h"
 #include "screens/BlessManager.h"
 #include "screens/MessageManager.h"
+#include "screens/StateUI.h"
+#include "screens/UIManager.h"
 
 namespace game {
 
@@ -27,6 +29,10 @@ float Square(int value) {
 
 const PlayerEquip::Slot& CarryingRing() {
     return SaveDataManager::Instance().saveData->playerEquip.spRing0Attr;
+}
+
+void Redraw(void (StateUI::*part)()) {
+    if (StateUI* screen = UIManager::Instance().stateUI.Get()) (screen->*part)();
 }
 
 }  // namespace
@@ -86,11 +92,13 @@ void PlayerDataManager::AddMoney(std::int64_t money) {
     const int gain = TruncateToInt(static_cast<double>(money));
     playerData->Money = TruncateToInt(static_cast<double>(playerData->Money) + gain);
     MessageManager::Add(fmt::format("获得金币： {}", gain));
+    Redraw(&StateUI::UpdateMoney);
 }
 
 bool PlayerDataManager::ReduceMoney(std::int64_t money) {
     if (!CheckMoney(money)) return false;
     playerData->Money = TruncateToInt(static_cast<double>(playerData->Money - money));
+    Redraw(&StateUI::UpdateMoney);
     return true;
 }
 
@@ -104,6 +112,7 @@ void PlayerDataManager::AddEXP(int exp) {
         AddLevel(1);
     }
     if (rest > 0) playerData->CurEXP += static_cast<int>(rest);
+    Redraw(&StateUI::UpdateExp);
 }
 
 void PlayerDataManager::AddLevel(int i) {
@@ -115,6 +124,7 @@ void PlayerDataManager::AddLevel(int i) {
         MessageManager::Add(fmt::format("等级已满！ Lv.{}", playerData->Level));
     }
     InitComputeData();
+    Redraw(&StateUI::UpdateStateUI);
     BagItemManager::Instance().UpdateBagWeight();
 }
 

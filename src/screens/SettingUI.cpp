@@ -2,6 +2,7 @@
 
 #include "character/BagItemManager.h"
 #include "character/EquipDataManager.h"
+#include "character/IntensifyManager.h"
 #include "character/PlayerDataManager.h"
 #include "character/WarehouseDataManager.h"
 #include "engine/scene/Fields.h"
@@ -71,6 +72,7 @@ void SettingUI::WarehousePage() {
 
 void SettingUI::IntensifyPage() {
     ShowPage(Page::Intensify);
+    IntensifyManager::Instance().OpenPage();
 }
 
 }  // namespace game

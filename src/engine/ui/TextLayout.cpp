@@ -50,16 +50,20 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            NEVER_LAST.find(before) == std::u32string_view::npos;
 }
 
-// Where the line that begins at `start` ends.
+// Where the line that begins at `start` ends. Two spaces part the entries of a list, which stay whole.
 std::size_t LineEnd(const std::vector<Glyph>& glyphs, std::size_t start, std::optional<float> wrapAt) {
     float width = 0;
     std::size_t lastBreak = start;
+    std::size_t lastEntry = start;
     for (std::size_t i = start; i < glyphs.size(); ++i) {
         if (glyphs[i].character == U'\n') return i + 1;
         if (!wrapAt) continue;
         if (i > start && MayBreakBetween(glyphs[i - 1].character, glyphs[i].character)) lastBreak = i;
+        if (i > start + 1 && glyphs[i - 2].character == U' ' && glyphs[i - 1].character == U' ')
+            lastEntry = i;
         width += glyphs[i].advance;
         if (i > start && width > *wrapAt + 1e-3f && glyphs[i].character != U' ') {
+            if (lastEntry > start) return lastEntry;
             return lastBreak > start ? lastBreak : i;
         }
     }

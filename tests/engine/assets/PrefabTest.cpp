@@ -24,6 +24,7 @@ TEST_F(PrefabTest, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {R"(<Image sprite="Ui/none"/>)", R"(.xml:2: Image.sprite: "Ui/none" is not a sprite)"},
         {"<ScrollView/>", ".xml:2: ScrollView.content: missing field"},
         {R"(<ScrollView content="List"/>)", R"(.xml:2: ScrollView.content: nothing at "List")"},
+        {R"(<ScrollView content="-"/>)", R"(.xml:2: ScrollView.content: "-" is not one object)"},
         {R"(<InputField label="."/>)", ".xml:2: InputField.label: Top has no Text"},
         {R"(<Button onClick="Probe.Prod"/>)", ".xml:2: Button.onClick: there is no action Probe.Prod"},
         {R"(<Object anchor="middle"/>)", R"(.xml:2: anchor: "middle" is not an anchor)"},

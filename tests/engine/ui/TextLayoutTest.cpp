@@ -24,6 +24,7 @@ TEST_F(TextLayoutTest, BreaksLinesThreeCharactersWide) {
         {"一二「三」", "一二|「三」"},
         {"一二1234", "一二|1234"},
         {"一\n\n二", "一||二"},
+        {"一  二三", "一  |二三"},
         {"一<color=#FF0000>二三</color>四", "一二三|四"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(TextLayout(text, true, 3)), lines);
