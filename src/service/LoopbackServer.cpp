@@ -15,6 +15,8 @@ namespace {
 constexpr auto HOST = "127.0.0.1";
 // Two, so that one slow client does not hold up the others.
 constexpr std::size_t WORKERS = 2;
+// Bounded, because matching takes stack for every letter: megabytes for the longest path.
+constexpr auto ANY_PATH = ".{1,100}";
 
 std::string HttpDate() {
     const std::time_t now = std::chrono::system_clock::to_time_t(platform::DeviceClock::Now());
@@ -120,7 +122,7 @@ void LoopbackServer::Serve(const std::stop_token& stop, const Handler& handler) 
         response.set_header("Content-Type", reply.contentType);
         response.body = std::move(reply.body);
     };
-    listener->Get(".*", answer).Post(".*", answer);
+    listener->Get(ANY_PATH, answer).Post(ANY_PATH, answer);
     listener->set_payload_max_length(MAX_BODY_BYTES);
     listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (HasKnownSize(request)) return Listener::HandlerResponse::Unhandled;

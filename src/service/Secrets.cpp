@@ -16,7 +16,7 @@ constexpr std::size_t MAX_FILE_BYTES = 16 << 10;
 
 // A key with one wrong digit still parses.
 crypto::RsaKey ParseKey(const std::string& xml) {
-    const crypto::RsaKey key = crypto::RsaKey::FromXml(xml);
+    crypto::RsaKey key = crypto::RsaKey::FromXml(xml);
     const crypto::Bytes probe = crypto::RandomBytes(SECRET_BYTES);
     if (key.Decrypt(key.Encrypt(probe)) != probe) throw crypto::Error("the key's halves do not match");
     return key;

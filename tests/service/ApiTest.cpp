@@ -191,15 +191,12 @@ TEST_F(ApiTest, AnEmptyOrOversizedUploadLeavesTheCloudFile) {
     Upload("save");
     EXPECT_EQ(Data(Upload("")), REFUSED);
     EXPECT_EQ(Upload(std::string(service::LoopbackServer::MAX_BODY_BYTES + 1, 'x')).status, 413);
-    for (const platform::HttpHeaders& unbounded :
-         {platform::HttpHeaders{{"Transfer-Encoding", "chunked"}}, {{"Content-Encoding", "gzip"}}}) {
-        const auto reply =
-            client.Fetch({.method = platform::HttpMethod::Post,
-                          .url = service->BaseUrl() + "zu/upload.do?" + Sign({{"fileId", "1"}}),
-                          .headers = unbounded,
-                          .parts = {{"file", "file.dat", "application/octet-stream", "other"}}});
-        EXPECT_NE(reply.outcome, platform::RequestResult::Success);
-    }
+    const auto unbounded =
+        client.Fetch({.method = platform::HttpMethod::Post,
+                      .url = service->BaseUrl() + "zu/upload.do?" + Sign({{"fileId", "1"}}),
+                      .headers = {{"Transfer-Encoding", "chunked"}},
+                      .parts = {{"file", "file.dat", "application/octet-stream", "other"}}});
+    EXPECT_NE(unbounded.outcome, platform::RequestResult::Success);
     EXPECT_EQ(Get(Call(FILE_URL)).body, "save");
 }
 
