@@ -44,5 +44,11 @@ TEST(Crypto, RsaSplitsLongTextAndOnlyThePrivateKeyReadsIt) {
     }
 }
 
+TEST(Crypto, MakingAKeyCanBeStopped) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(RsaKey::Generate(2048, stop.get_token()), Error);
+}
+
 }  // namespace
 }  // namespace platform::crypto
