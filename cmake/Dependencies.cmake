@@ -13,3 +13,4 @@ find_package(spdlog REQUIRED)
 
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
