@@ -14,3 +14,4 @@ find_package(SQLiteCpp REQUIRED)
 
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

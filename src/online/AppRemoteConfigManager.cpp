@@ -114,9 +114,11 @@ std::string AppRemoteConfigManager::GetAdconfigsRecommends(std::string_view zone
 
 std::string AppRemoteConfigManager::LoggableMessage(std::string_view message) {
     constexpr std::size_t MAX_CHARACTERS = 120;
-    const std::string secrets[] = {
-        UserToken,  UrlEncoding::WireValue(UserToken), SecretSalt, "token=", "sign=", "cipherTxt=",
-        "<Modulus>"};
+    // After a logout, requests carry the former token until the next refresh.
+    const std::string sentToken = VrCodeBase::Extension::TryGetValue(PublicUrlRequestPqrams, "token");
+    const std::string secrets[] = {UserToken,    sentToken,  UrlEncoding::WireValue(sentToken),
+                                   SecretSalt,   "token=",   "sign=",
+                                   "cipherTxt=", "<Modulus>"};
     for (const std::string& secret : secrets) {
         if (!secret.empty() && message.find(secret) != message.npos) return "(withheld)";
     }

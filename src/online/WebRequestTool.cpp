@@ -82,7 +82,7 @@ Routine CorSend(HttpRequest request, ResponseCallback callback) {
     const platform::HttpTransfer transfer = platform::HttpClient::Shared().Send(std::move(request));
     const auto ended = [&transfer] { return transfer.IsDone(); };
     co_await engine::WaitUntil(ended);
-    callback(transfer.Response());
+    if (callback) callback(transfer.Response());
 }
 
 void SendForReply(HttpRequest request, ReplyCallback callback) {

@@ -39,7 +39,7 @@ void DownloadFile(const std::string& url, const std::filesystem::path& downloadF
 void UploadByPost(const std::filesystem::path& path, const std::string& url, const std::string& requestPara,
                   ReplyCallback callback);
 
-// What all the operations are made of. The callback of these two must not be empty.
+// What all the operations are made of.
 void Send(platform::HttpRequest request, ResponseCallback callback);
 Routine CorSend(platform::HttpRequest request, ResponseCallback callback);
 void SendForReply(platform::HttpRequest request, ReplyCallback callback);
