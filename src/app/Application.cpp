@@ -15,11 +15,14 @@
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/Window.h"
 #include "engine/scene/Time.h"
+#include "online/AESEncrypt.h"
+#include "online/GameCenter.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/StoreSdk.h"
 
 namespace app {
 
@@ -49,6 +52,8 @@ Application::Application(const Options& options)
       lock(dataFolder),
       engine(FindAssetFolder(), FONT) {
     platform::Settings::Load(engine::Assets::Get().Folder() / "ProductConfig.json", options.config);
+    game::AESEncrypt::CheckSettings();
+    game::GlobalConfig::RootPath = dataFolder;
     platform::StartLog(dataFolder);
     platform::Preferences::Open(dataFolder);
     const std::string timeServer = platform::Settings::Text("TimeServerUrl");
@@ -77,11 +82,13 @@ std::unique_ptr<engine::Window> Application::OpenWindow() {
 void Application::Step(double seconds) {
     platform::DeviceClock::Advance(seconds);
     platform::HttpClient::Shared().Poll();
+    platform::StoreSdk::Shared().Poll();
     engine.Step(seconds);
 }
 
 void Application::Step(double seconds, engine::Window& window) {
-    if (!window.PumpEvents()) engine.Quit();
+    // A signal to terminate arrives as a request to close too.
+    if (!window.PumpEvents()) game::GameCenter::Instance().SaveAndQuit();
     Step(seconds);
     window.Draw();
 }

@@ -5,6 +5,7 @@
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "online/Launcher.h"
+#include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
 #include "screens/BtnManager.h"
 #include "screens/LoadingTips.h"
@@ -19,7 +20,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<Launcher, LoadGameUI>();
+    registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
