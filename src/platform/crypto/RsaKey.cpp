@@ -44,8 +44,23 @@ RsaKey::RsaKey(EVP_PKEY* owned) : key(owned, EVP_PKEY_free) {
     Check(key && EVP_PKEY_get_size(key.get()) > RSA_PKCS1_PADDING_SIZE, BAD_KEY);
 }
 
-RsaKey RsaKey::Generate(int bits) {
-    return RsaKey(EVP_RSA_gen(bits));
+RsaKey RsaKey::Generate(int bits, std::stop_token stop) {
+    constexpr auto PROBLEM = "no RSA key was made";
+    const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    Check(EVP_PKEY_keygen_init(context.get()) == 1 &&
+              EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), bits) == 1,
+          PROBLEM);
+    EVP_PKEY_CTX_set_app_data(context.get(), &stop);
+    EVP_PKEY_CTX_set_cb(context.get(), [](EVP_PKEY_CTX* running) -> int {
+        return !static_cast<std::stop_token*>(EVP_PKEY_CTX_get_app_data(running))->stop_requested();
+    });
+
+    EVP_PKEY* made = nullptr;
+    Check(EVP_PKEY_generate(context.get(), &made) == 1, PROBLEM);
+    RsaKey key(made);
+    // A key whose prime tests were cut short is not to be trusted.
+    Check(!stop.stop_requested(), PROBLEM);
+    return key;
 }
 
 RsaKey RsaKey::FromXml(std::string_view xml) {

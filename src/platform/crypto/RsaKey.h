@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 
 #include "platform/crypto/Bytes.h"
 
@@ -12,8 +13,8 @@ namespace platform::crypto {
 
 class RsaKey {
 public:
-    // Takes up to a second.
-    static RsaKey Generate(int bits);
+    // Takes up to a second. Throws soon after a stop is asked for.
+    static RsaKey Generate(int bits, std::stop_token stop = {});
     static RsaKey FromXml(std::string_view xml);
 
     std::string PublicXml() const;
