@@ -16,6 +16,7 @@
 #include "engine/desktop/Window.h"
 #include "engine/scene/Time.h"
 #include "online/AESEncrypt.h"
+#include "online/AppRemoteConfigManager.h"
 #include "online/GameCenter.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
@@ -23,6 +24,7 @@
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/StoreSdk.h"
+#include "service/EmbeddedService.h"
 
 namespace app {
 
@@ -64,6 +66,10 @@ Application::Application(const Options& options)
     engine::Random::Seed(seed);
     spdlog::info("Idlewild {} starts with seed {}", game::GlobalConfig::VERSION, seed);
 
+    if (platform::Settings::Text("CommonBaseUrl").empty() &&
+        platform::Settings::Text("BusinessBaseUrl").empty()) {
+        StartService();
+    }
     game::GmManager::available = options.dev;
     RegisterComponents();
     game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
@@ -71,7 +77,19 @@ Application::Application(const Options& options)
     game::CallbackHelper::Init();
 }
 
+// The launcher asks for the credentials after its splash, by when even a first run has made its key.
+void Application::StartService() {
+    service = std::make_unique<service::EmbeddedService>(dataFolder);
+    game::AppRemoteConfigManager::localService = [this] {
+        service::Credentials credentials = service->GetCredentials();
+        return game::LocalService{service->BaseUrl(), std::move(credentials.publicKey),
+                                  std::move(credentials.salt)};
+    };
+}
+
 Application::~Application() {
+    game::AppRemoteConfigManager::localService = nullptr;
+    // The service would wait for open connections as it stops.
     platform::HttpClient::Shared().Close();
 }
 
