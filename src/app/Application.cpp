@@ -9,7 +9,6 @@
 #include "config/GlobalConfig.h"
 #include "core/CallbackHelper.h"
 #include "core/SceneMgr.h"
-#include "core/TimeTools.h"
 #include "devtools/GmManager.h"
 #include "engine/base/Random.h"
 #include "engine/desktop/FramePacer.h"
@@ -58,9 +57,6 @@ Application::Application(const Options& options)
     game::GlobalConfig::RootPath = dataFolder;
     platform::StartLog(dataFolder);
     platform::Preferences::Open(dataFolder);
-    const std::string timeServer = platform::Settings::Text("TimeServerUrl");
-    game::TimeTools::TimeServerUrl =
-        timeServer.empty() ? platform::Settings::Text("CommonBaseUrl") : timeServer;
 
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
     engine::Random::Seed(seed);

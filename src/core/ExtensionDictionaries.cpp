@@ -10,16 +10,7 @@ namespace {
 
 // UTF-8's byte order differs: in UTF-16 a character past U+FFFF comes before U+E000.
 std::u16string Utf16Key(const StringDictionary::value_type& entry) {
-    std::u16string units;
-    for (const char32_t character : engine::DecodeUtf8(entry.first)) {
-        if (character < 0x10000) {
-            units += static_cast<char16_t>(character);
-        } else {
-            units += static_cast<char16_t>(0xD800 | (character - 0x10000) >> 10);
-            units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
-        }
-    }
-    return units;
+    return engine::ToUtf16(entry.first);
 }
 
 template <class Order>

@@ -1,6 +1,9 @@
 #include "online/Launcher.h"
 
 #include "core/SceneMgr.h"
+#include "engine/base/Guard.h"
+#include "online/AppRemoteConfigManager.h"
+#include "online/CommonPluginManager.h"
 
 namespace game {
 
@@ -11,6 +14,33 @@ constexpr double SPLASH_SECONDS = 2;
 Routine Launcher::StartUp() {
     co_await WaitSeconds(SPLASH_SECONDS);
     mAsyncOperation = engine::Scenes::Get().LoadAsync(ToString(SceneName::LoginScene));
+    mAsyncOperation->allowSceneActivation = false;
+    Attempt(&Launcher::AskPreConfig);
+}
+
+void Launcher::Attempt(void (Launcher::*step)()) {
+    try {
+        (this->*step)();
+    } catch (const std::exception& failure) {
+        engine::ReportFailure(failure);
+        ShowLogin();
+    }
+}
+
+void Launcher::AskPreConfig() {
+    AppRemoteConfigManager::Init();
+    CommonPluginManager::GetPreAppInfo();
+    CommonPluginManager::PreADConfig(
+        *this, [this] { Attempt(&Launcher::AskDevice); }, [this] { ShowLogin(); });
+}
+
+void Launcher::AskDevice() {
+    CommonPluginManager::GetAppInfo(*this, [this](const AppInfo&) { Attempt(&Launcher::AskAdConfig); });
+}
+
+void Launcher::AskAdConfig() {
+    const auto showLogin = [this] { ShowLogin(); };
+    CommonPluginManager::GetADConfig(*this, showLogin, showLogin);
 }
 
 }  // namespace game

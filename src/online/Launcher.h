@@ -1,4 +1,5 @@
-// The first scene: shows the game's name for a moment, then goes on to the login scene.
+// The first scene: shows the game's name for a moment, fetches the remote configuration, and goes on to the
+// login scene whether or not that worked.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,13 @@ public:
 
 private:
     Routine StartUp();
+    // Runs one of the steps below. If it throws, the rest are skipped.
+    void Attempt(void (Launcher::*step)());
+
+    void AskPreConfig();
+    void AskDevice();
+    void AskAdConfig();
+    void ShowLogin() { mAsyncOperation->allowSceneActivation = true; }
 
     std::shared_ptr<engine::SceneLoad> mAsyncOperation;
 };

@@ -18,6 +18,14 @@ void Check(CURLcode code) {
     if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
 }
 
+// curl would take the first word of a bare path for a host's name, and send the request there.
+bool IsWebAddress(const std::string& address) {
+    const auto opensWith = [&](std::string_view scheme) {
+        return curl_strnequal(address.c_str(), scheme.data(), scheme.size()) != 0;
+    };
+    return opensWith("http://") || opensWith("https://");
+}
+
 std::string EncodeAddress(std::string_view address) {
     constexpr std::string_view FORBIDDEN = "\"<>\\^`{|}";
     std::string encoded;
@@ -54,6 +62,7 @@ std::string_view Trim(std::string_view text) {
 
 void HttpExchange::Begin(CURLM* multi) {
     try {
+        if (!IsWebAddress(request.url)) Check(CURLE_UNSUPPORTED_PROTOCOL);
         easy.reset(curl_easy_init());
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, EncodeAddress(request.url).c_str());

@@ -48,4 +48,17 @@ std::string EncodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character < 0x10000) {
+            units += static_cast<char16_t>(character);
+        } else {
+            units += static_cast<char16_t>(0xD800 | (character - 0x10000) >> 10);
+            units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        }
+    }
+    return units;
+}
+
 }  // namespace engine

@@ -14,5 +14,6 @@ std::vector<std::string_view> Words(std::string_view text, std::string_view sepa
 char32_t TakeCharacter(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+std::u16string ToUtf16(std::string_view text);
 
 }  // namespace engine

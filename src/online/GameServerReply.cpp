@@ -1,0 +1,28 @@
+#include "online/GameServerReply.h"
+
+#include <charconv>
+
+#include "platform/Json.h"
+
+namespace game {
+
+GameServerReply GameServerReply::Parse(std::string_view text) {
+    try {
+        const auto json = platform::Json::ParseObject(text);
+        GameServerReply reply{.data = json["data"].TryText().value_or(""),
+                              .msg = json["msg"].TryText().value_or("")};
+        if (json["code"].Text() != "0") reply.failure = ServerFailure::Refused;
+        return reply;
+    } catch (const platform::Json::Error& error) {
+        return {.failure = ServerFailure::NoAnswer, .msg = error.what()};
+    }
+}
+
+std::optional<int> GameServerReply::Number() const {
+    int number = 0;
+    const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), number);
+    if (failure || error != std::errc() || end != data.data() + data.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace game
