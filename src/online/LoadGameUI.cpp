@@ -187,7 +187,7 @@ bool LoadGameUI::MakeRoomForNewSave() {
     manager.LoadLocalSave();
     const char* refusal = nullptr;
     if (manager.localSave == SaveFileState::Own) {
-        refusal = "已有角色，新角色会覆盖其存档";
+        refusal = "只有一份存档，请先删除已有角色";
     } else if (manager.localSave == SaveFileState::Unreadable) {
         refusal = "无法读取存档，暂不能创建角色";
     } else if (manager.localSave != SaveFileState::Missing && !GameSaveManager::SetSaveAside()) {

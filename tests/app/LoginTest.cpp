@@ -99,6 +99,15 @@ TEST_F(Login, AFileThatCannotBeReadJustNowStaysWhereItIs) {
     EXPECT_EQ(Live().playerData.Level, 60);
 }
 
+TEST_F(Login, ANameIsNeverMarkup) {
+    SaveData save = FullRecord();
+    save.playerData.Name = "<color=#FF0000>青</color>";
+    folder.Write(FILE, Enciphered(save));
+    Play("include steps/choose.play");
+    EXPECT_EQ(driver.Read("LoadGameUI.loadPartName"), save.playerData.Name);
+    EXPECT_EQ(driver.Read("LoadGameUI.slotSummary"), save.playerData.Name);
+}
+
 TEST_F(Login, ABlankNameIsRefused) {
     Play("include steps/choose.play");
     for (const char* name : {"", "  ", "\u3000\u200B"}) {

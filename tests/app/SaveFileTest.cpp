@@ -1,7 +1,9 @@
 #include "SaveTest.h"
 #include "character/BagItemManager.h"
+#include "character/CurrencyManager.h"
 #include "online/EncryptMD5.h"
 #include "online/GameCenter.h"
+#include "online/LoadGameManager.h"
 #include "online/SaveCheck.h"
 #include "support/SmallDisk.h"
 
@@ -195,6 +197,24 @@ TEST_F(SaveTest, APurchaseAndAQuitSaveAtOnce) {
     GameCenter::Instance().SaveAndQuit();
     EXPECT_THROW(driver.Wait(0.1), playtest::GameHasQuit);
     EXPECT_EQ(Saved()->playerData.Money, 77);
+}
+
+TEST_F(SaveTest, PlayAsksForThePremiumBalanceAndPassesOnLootAndCharges) {
+    Play("include steps/choose.play");
+    CurrencyManager::AddYuanBao(LoadGameManager::Instance(), 30);
+    driver.Wait(1);
+    CurrencyManager::LocalYuanBaoCount = 0;
+    Play("tap LoadGameUI.createStartButton\nscene MenuScene\nwait 1");
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 30);
+    GameCenter::Instance().ReduceGoldCoin(12);
+    driver.Wait(1);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 18);
+
+    CurrencyManager::InitYuanBao(CurrencyManager::EncryptGoldAmount(0),
+                                 CurrencyManager::CalculateChecksum(0));
+    BagItemManager::Instance().DealLoots({BagItemAttr(ItemData(2), 5)});
+    Play("expect MessageUI.messageTextLine 获得元宝：5");
+    EXPECT_EQ(GameCenter::GetGoldCoinAmount(), 5);
 }
 
 TEST(EncryptMD5, GivesEitherCase) {
