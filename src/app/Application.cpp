@@ -14,11 +14,16 @@
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/Window.h"
 #include "engine/scene/Time.h"
+#include "online/AESEncrypt.h"
+#include "online/AppRemoteConfigManager.h"
+#include "online/GameCenter.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/StoreSdk.h"
+#include "service/EmbeddedService.h"
 
 namespace app {
 
@@ -48,6 +53,8 @@ Application::Application(const Options& options)
       lock(dataFolder),
       engine(FindAssetFolder(), FONT) {
     platform::Settings::Load(engine::Assets::Get().Folder() / "ProductConfig.json", options.config);
+    game::AESEncrypt::CheckSettings();
+    game::GlobalConfig::RootPath = dataFolder;
     platform::StartLog(dataFolder);
     platform::Preferences::Open(dataFolder);
 
@@ -55,6 +62,10 @@ Application::Application(const Options& options)
     engine::Random::Seed(seed);
     spdlog::info("Idlewild {} starts with seed {}", game::GlobalConfig::VERSION, seed);
 
+    if (platform::Settings::Text("CommonBaseUrl").empty() &&
+        platform::Settings::Text("BusinessBaseUrl").empty()) {
+        StartService();
+    }
     game::GmManager::available = options.dev;
     RegisterComponents();
     game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
@@ -62,7 +73,19 @@ Application::Application(const Options& options)
     game::CallbackHelper::Init();
 }
 
+// The launcher asks for the credentials after its splash, by when even a first run has made its key.
+void Application::StartService() {
+    service = std::make_unique<service::EmbeddedService>(dataFolder);
+    game::AppRemoteConfigManager::localService = [this] {
+        service::Credentials credentials = service->GetCredentials();
+        return game::LocalService{service->BaseUrl(), std::move(credentials.publicKey),
+                                  std::move(credentials.salt)};
+    };
+}
+
 Application::~Application() {
+    game::AppRemoteConfigManager::localService = nullptr;
+    // The service would wait for open connections as it stops.
     platform::HttpClient::Shared().Close();
 }
 
@@ -73,11 +96,13 @@ std::unique_ptr<engine::Window> Application::OpenWindow() {
 void Application::Step(double seconds) {
     platform::DeviceClock::Advance(seconds);
     platform::HttpClient::Shared().Poll();
+    platform::StoreSdk::Shared().Poll();
     engine.Step(seconds);
 }
 
 void Application::Step(double seconds, engine::Window& window) {
-    if (!window.PumpEvents()) engine.Quit();
+    // A signal to terminate arrives as a request to close too.
+    if (!window.PumpEvents()) game::GameCenter::Instance().SaveAndQuit();
     Step(seconds);
     window.Draw();
 }

@@ -13,6 +13,10 @@ namespace engine {
 class Window;
 }
 
+namespace service {
+class EmbeddedService;
+}
+
 namespace app {
 
 class Application {
@@ -33,8 +37,12 @@ public:
     void Play();
 
 private:
+    void StartService();
+
     std::filesystem::path dataFolder;
     platform::DataFolderLock lock;
+    // Null when the settings name other servers.
+    std::unique_ptr<service::EmbeddedService> service;
     engine::Engine engine;
 };
 

@@ -10,6 +10,7 @@
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "online/Launcher.h"
+#include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
 #include "screens/BtnManager.h"
 #include "screens/DialogUI.h"
@@ -28,7 +29,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<Launcher, LoadGameUI>();
+    registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();

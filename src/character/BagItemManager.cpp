@@ -13,6 +13,8 @@
 #include "core/GlobalEvent.h"
 #include "core/ParseTool.h"
 #include "engine/base/Numbers.h"
+#include "online/GameCenter.h"
+#include "online/GameSaveManager.h"
 #include "screens/MessageManager.h"
 
 namespace game {
@@ -177,6 +179,7 @@ int BagItemManager::PushStoreItemsToBag(BagItemAttr bagItemAttr) {
     }
     MessageManager::DialogMessage("购买成功");
     MessageManager::Add(fmt::format("已购买 {} * {}", name, placed));
+    GameSaveManager::Instance().NormalSave();
     return placed;
 }
 
@@ -189,7 +192,9 @@ void BagItemManager::DealLoots(const EventArgs& objs) {
             PlayerDataManager::Instance().AddMoney(loot->ItemCount);
         } else if (loot->ItemId == EXPERIENCE) {
             PlayerDataManager::Instance().AddEXP(loot->ItemCount);
-        } else if (loot->ItemId != PREMIUM) {
+        } else if (loot->ItemId == PREMIUM) {
+            GameCenter::AddGoldCoin(loot->ItemCount);
+        } else {
             PushItemsToBag(*loot);
         }
     }

@@ -1,5 +1,5 @@
-// Holds the eleven tables. They are empty until Init, which runs once when play starts, and the game
-// never changes them afterwards. A test of a rule assigns small tables of its own instead.
+// Holds the eleven tables. They are empty until Init, which runs before a save is read or play starts, and
+// the game never changes them afterwards. A test of a rule assigns small tables of its own instead.
 #pragma once
 
 #include <filesystem>

@@ -14,9 +14,6 @@ using platform::Settings;
 using platform::crypto::AsBytes;
 using platform::crypto::BlockCipher;
 
-// Far above the largest save that play can produce.
-constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
-
 BlockCipher Cbc() {
     return BlockCipher::AesCbc(AsBytes(Settings::Text("SaveKey")), AsBytes(Settings::Text("SaveIV")));
 }
@@ -26,6 +23,12 @@ BlockCipher Ecb() {
 }
 
 }  // namespace
+
+void AESEncrypt::CheckSettings() {
+    if (Settings::Text("SaveKey").size() != 32 || Settings::Text("SaveIV").size() != 16) {
+        throw std::runtime_error("the setting SaveKey must have 32 bytes, and SaveIV 16");
+    }
+}
 
 AESEncrypt::Bytes AESEncrypt::EncryptData(ByteView data) {
     return Cbc().Encrypt(data);

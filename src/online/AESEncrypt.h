@@ -14,6 +14,12 @@ public:
     using Bytes = platform::crypto::Bytes;
     using ByteView = platform::crypto::ByteView;
 
+    // Far above the largest save that play can produce.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
+
+    // Throws when the key or the IV has the wrong length: every save would then look damaged.
+    static void CheckSettings();
+
     static Bytes EncryptData(ByteView data);
     // Replaces the file whole or not at all. A failure is logged.
     static bool EncryptData(ByteView data, const std::filesystem::path& filePath);

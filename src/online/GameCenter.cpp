@@ -1,13 +1,24 @@
 #include "online/GameCenter.h"
 
+#include <fmt/core.h>
+
 #include "character/BagItemManager.h"
+#include "character/CurrencyManager.h"
 #include "character/EquipDataManager.h"
 #include "character/PlayerDataManager.h"
 #include "character/WarehouseDataManager.h"
 #include "config/CsvDataMgr.h"
+#include "core/TimeManager.h"
 #include "engine/Engine.h"
+#include "online/GameSaveManager.h"
+#include "screens/MessageManager.h"
+#include "screens/PlayWnd.h"
 
 namespace game {
+
+namespace {
+constexpr double AUTOSAVE_SECONDS = 30;
+}
 
 void GameCenter::IniteManagers() {
     engine::Engine::Get().targetFrameRate = 60;
@@ -17,6 +28,43 @@ void GameCenter::IniteManagers() {
     WarehouseDataManager::Instance().InitWarehouseData();
     EquipDataManager::Instance().InitEquipData();
     PlayerDataManager::Instance().InitComputeData();
+    TimeManager::Instance().RecordTime();
+    if (!autosave.IsRunning()) autosave = StartRoutine(TimeComputeForSave());
+    CurrencyManager::GetLocalYuanBaoCount();
+}
+
+Routine GameCenter::TimeComputeForSave() {
+    for (;;) {
+        co_await WaitSeconds(AUTOSAVE_SECONDS);
+        GameSaveManager::Instance().NormalSave();
+    }
+}
+
+void GameCenter::SaveAndQuit() {
+    GameSaveManager::Instance().NormalSave(*this, [](bool) { engine::Engine::Get().Quit(); });
+}
+
+void GameCenter::ChangeScene(std::string sceneName) {
+    engine::Scenes::Get().Load(std::move(sceneName));
+}
+
+bool GameCenter::AddGoldCoin(int amount) {
+    if (!CurrencyManager::AcquireItem(amount)) return false;
+    MessageManager::Add(fmt::format("获得元宝：{}", amount));
+    return true;
+}
+
+void GameCenter::ReduceGoldCoin(int amount) {
+    CurrencyManager::ConsumeYuanBao(*this, amount);
+}
+
+int GameCenter::GetGoldCoinAmount() {
+    return CurrencyManager::GetGoldAmount();
+}
+
+void GameCenter::SetMoveSpeed(float speed) {
+    const Object* window = Object::Find("Canvas/PlayWnd");
+    if (auto* playWnd = window ? window->GetComponent<PlayWnd>() : nullptr) playWnd->speedMultipler = speed;
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
-// Starts play on the live save record.
+// Starts play on the live save record, keeps it saved, and ends it. It also passes premium currency between
+// the bag, the store and the game server.
 #pragma once
+
+#include <string>
 
 #include "core/BaseSingleton.h"
 
@@ -7,8 +10,26 @@ namespace game {
 
 class GameCenter : public BaseSingleton<GameCenter> {
 public:
-    // Loads the tables and binds every manager, so that all values are derived before any view starts.
+    // Loads the tables and binds every manager, so that all values are derived before any view starts. Then
+    // it sets the game clock, starts the autosave and asks for the premium balance.
     void IniteManagers();
+    // Quits whatever the save reports, and at once when there is no character to save.
+    void SaveAndQuit();
+    // Without the loading bar.
+    static void ChangeScene(std::string sceneName);
+
+    // Premium currency found as loot.
+    static bool AddGoldCoin(int amount);
+    // The server decides whether the balance allows it.
+    void ReduceGoldCoin(int amount);
+
+    static int GetGoldCoinAmount();
+    static void SetMoveSpeed(float speed);
+
+private:
+    Routine TimeComputeForSave();
+
+    RoutineHandle autosave;
 };
 
 }  // namespace game

@@ -27,11 +27,20 @@ void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_
     if (fsync(file.Number()) != 0) file.Fail("sync", errno);
 }
 
+FileDescriptor FolderOf(const std::filesystem::path& path) {
+    return {path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY};
+}
+
+// EINVAL comes from file systems that have no way to sync a folder.
+void SyncFolder(const FileDescriptor& folder) {
+    if (fsync(folder.Number()) != 0 && errno != EINVAL) folder.Fail("sync", errno);
+}
+
 }  // namespace
 
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content) {
     const std::lock_guard lock(replacing);
-    const FileDescriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    const FileDescriptor folder = FolderOf(path);
     const std::filesystem::path temporary = path.string() + ".tmp";
     unlink(temporary.c_str());
     try {
@@ -41,12 +50,27 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
         unlink(temporary.c_str());
         throw;
     }
-    // EINVAL comes from file systems that have no way to sync a folder.
-    if (fsync(folder.Number()) != 0 && errno != EINVAL) folder.Fail("sync", errno);
+    SyncFolder(folder);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+}
+
+void CreateFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder)) return;
+    CreateFolders(folder.parent_path());
+    if (std::filesystem::create_directory(folder)) SyncFolder(FolderOf(folder));
+}
+
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::lock_guard lock(replacing);
+    if (std::filesystem::exists(std::filesystem::symlink_status(to))) {
+        throw std::system_error(EEXIST, std::generic_category(), "cannot move a file to " + to.string());
+    }
+    std::filesystem::rename(from, to);
+    SyncFolder(FolderOf(to));
+    SyncFolder(FolderOf(from));
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(Program, RefusesToStartWithOneClearLine) {
     folder.Write("broken.json", "{");
+    folder.Write("short-key.json", R"({"SaveKey": "short"})");
     folder.Write("no-fonts.conf", "<fontconfig><cachedir>cache</cachedir></fontconfig>");
     const platform::DataFolderLock otherCopy(folder.Path() / "taken");
     const std::pair<const char*, const char*> cases[] = {
@@ -34,6 +35,7 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
         {R"("$BIN/idlewild" --seed many)", "--seed"},
         {R"("$BIN/idlewild" --config broken.json)", "broken.json"},
         {R"("$BIN/idlewild" --config absent.json)", "absent.json"},
+        {R"("$BIN/idlewild" --config short-key.json)", "SaveKey"},
         {R"("$BIN/idlewild" --data-dir taken)", "taken"},
         {R"(FONTCONFIG_FILE=$PWD/no-fonts.conf "$BIN/idlewild")", "font"},
         {R"(mkdir -p a/b && cp "$BIN/idlewild" a/b && a/b/idlewild)", "asset folder"},
@@ -61,12 +63,16 @@ TEST_F(Program, PlaytestPrintsOnlyWhatIsAskedAndReportsTheFailedLine) {
 TEST_F(Program, TheSameSeedAndScriptGiveTheSameGame) {
     folder.Write(
         "script",
-        "scene LoginScene\ntap LoadGameUI.launchGame\nscene LoadingScene\nprint LoadingTips.TextTips\n"
-        "scene MenuScene\nmonkey 5 10\nshot end.png\n");
+        "scene LoginScene\ntap LoadGameUI.StartGameButton\ntap LoadGameUI.loadButton\nscene LoadingScene\n"
+        "print LoadingTips.TextTips\nscene MenuScene\nmonkey 5 10\nwait 21\nshot end.png\n");
+    folder.Write("first", "include " IDLEWILD_ASSETS "/../tests/play/steps/enter.play\nwait 31\n");
     const auto play = [&] {
-        EXPECT_EQ(Run(R"("$BIN/idlewild-playtest" --seed 3 --now 1800000000 script)"), 0)
+        EXPECT_EQ(Run(R"(rm -rf idlewild && for start in first script; do
+                           "$BIN/idlewild-playtest" --dev --seed 3 --now 1800000000 $start || exit; done)"),
+                  0)
             << folder.Read("err");
-        return folder.Read("out") + folder.Read("end.png");
+        return folder.Read("out") + folder.Read("end.png") +
+               folder.Read("idlewild/Saves/LocalSave/PlayerData.save");
     };
     EXPECT_TRUE(play() == play());
 }

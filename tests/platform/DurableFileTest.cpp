@@ -1,33 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/DurableFile.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes writes fail part-way, as a full disk does.
-class SmallDisk {
-public:
-    explicit SmallDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{bytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit usual{};
-};
 
 class DurableFileTest : public testing::Test {
 protected:
@@ -46,13 +26,22 @@ TEST_F(DurableFileTest, ReplacesPrivatelyAndClearsUpAfterAKilledWrite) {
 }
 
 TEST_F(DurableFileTest, AFailureLeavesTheOldFileAndNothingElse) {
-    EXPECT_THROW((SmallDisk(100), ReplaceFile(file, std::string(1000, 'x'))), std::system_error);
+    EXPECT_THROW((test::SmallDisk(100), ReplaceFile(file, std::string(1000, 'x'))), std::system_error);
     EXPECT_THROW(ReplaceFile(folder.Path() / "missing" / "save", "new"), std::system_error);
     fs::create_directory(folder.Path() / "folder");
     EXPECT_THROW(ReplaceFile(folder.Path() / "folder", "new"), std::system_error);
 
     EXPECT_EQ(folder.Read("save"), "the old content");
     EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(DurableFileTest, AMoveNeverReplacesAFile) {
+    const fs::path kept = folder.Path() / "a" / "b" / "kept";
+    CreateFolders(kept.parent_path() / "");
+    MoveFile(file, kept);
+    EXPECT_THROW(MoveFile(folder.Write("save", "newer"), kept), std::system_error);
+    EXPECT_EQ(folder.Read("a/b/kept"), "the old content");
+    EXPECT_EQ(folder.Read("save"), "newer");
 }
 
 TEST_F(DurableFileTest, ReadsAWholeFileUpToTheLimit) {

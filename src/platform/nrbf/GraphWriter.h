@@ -71,7 +71,7 @@ private:
             for (const auto& element : object) PutValue(element);
         } else {
             stream.BeginRecord(id, ClassOf(object));
-            VisitFields(object, [this](std::string_view, auto& field) { PutValue(field); });
+            VisitFields(object, [this](std::string_view, auto& field) { this->PutValue(field); });
         }
     }
 

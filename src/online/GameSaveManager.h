@@ -1,0 +1,64 @@
+// The one local save file: the record's object stream, enciphered, with nothing before or after it. The file
+// is replaced whole or not at all. A save takes the record as it is at the call and is written in the next
+// frame, or before the process exits if that comes first.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/BaseSingleton.h"
+
+namespace game {
+
+struct SaveData;
+
+class GameSaveManager : public BaseSingleton<GameSaveManager> {
+public:
+    // Hears once whether the file was written: inside the call if the save could not even begin.
+    using Done = std::function<void(bool written)>;
+
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    // Saves the live record, unless it has no level or no name. It never throws, and the write does not
+    // depend on the owner.
+    void NormalSave(const Owner& owner, Done done);
+    void NormalSave() { NormalSave(*this, {}); }
+    void SaveToFile(const SaveData& saveData, const Owner& owner, Done done);
+
+    // `filePath` is a save's folder. Null when the file is missing or deciphers to nothing. Throws
+    // DamagedSave for a fault of its content, and another exception when it could not be read just now.
+    static std::shared_ptr<SaveData> LoadSaves(const std::filesystem::path& filePath);
+    // There is one file, whatever the index. False when it is still there.
+    static bool DeleteSave(int saveIndex);
+    // Moves the file into the backup folder, under a name that nothing there has. False when that failed.
+    static bool SetSaveAside();
+
+    static std::filesystem::path SaveFolder();
+    static std::filesystem::path SaveFile();
+
+    // Copies the files, but not the folders, of the source.
+    static bool BackupFolder(const std::filesystem::path& sourceFolderPath,
+                             const std::filesystem::path& destinationFolderPath);
+    static bool AutoBackupSaveFile();
+    static bool ManualBackupSaveFile();
+
+private:
+    struct Write {
+        std::vector<std::uint8_t> plain;
+        std::filesystem::path file;
+        engine::Lease owner;
+        Done done;
+    };
+
+    Routine EncryptAndSave(Write write);
+    void WriteOldest();
+
+    // Not in their routines, which would be dropped when the game ends.
+    std::deque<Write> pending;
+};
+
+}  // namespace game
