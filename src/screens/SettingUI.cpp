@@ -7,6 +7,9 @@
 #include "character/WarehouseDataManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "online/GameCenter.h"
+#include "online/GameSaveManager.h"
+#include "screens/MessageManager.h"
 #include "screens/UIManager.h"
 
 namespace game {
@@ -25,6 +28,8 @@ void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
     Bind(Entry::Intensify, &SettingUI::IntensifyPage);
+    Bind(Entry::Save, &SettingUI::CunDang);
+    Bind(Entry::Exit, &SettingUI::Exit);
     settingButton->onClick.SetListener(*this, [this] { SettingButtonClick(); });
 }
 
@@ -73,6 +78,16 @@ void SettingUI::WarehousePage() {
 void SettingUI::IntensifyPage() {
     ShowPage(Page::Intensify);
     IntensifyManager::Instance().OpenPage();
+}
+
+void SettingUI::CunDang() {
+    GameSaveManager::Instance().NormalSave(*this, [this](bool written) {
+        if (written) MessageManager::DialogMessage("存档成功！", ButtonOf(Entry::Save));
+    });
+}
+
+void SettingUI::Exit() {
+    GameCenter::Instance().SaveAndQuit();
 }
 
 }  // namespace game

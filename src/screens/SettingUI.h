@@ -31,6 +31,9 @@ private:
 
     void WarehousePage();
     void IntensifyPage();
+    // The manual save.
+    void CunDang();
+    void Exit();
 
     Ref<Button> settingButton;
     Ref<Object> settingSelect;
