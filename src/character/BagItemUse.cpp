@@ -59,6 +59,8 @@ void BagItemManager::UseSuperBlessOil() {
     const int before = weapon->ItemLuck++;
     MessageManager::Add(fmt::format("祝福成功,当前武器幸运值:{}->{}", before, weapon->ItemLuck));
     UserAttriManager::Instance().InitAttr();
+    // The arrows compare with the worn weapon's luck.
+    UpdateBagItem();
 }
 
 bool BagItemManager::ConsumeBagItemByID(int id, int count) {

@@ -92,6 +92,11 @@ TEST_F(BagScreens, ArrowAndMarksShowWhatIsBetter) {
             EXPECT_EQ(each->IsShown(), each->name == mark) << each->name;
         }
     }
+
+    // A blessing makes the worn sword the better one again.
+    Put(1, Stack(GlobalConfig::SuperBlessOil));
+    Bag().UseItem(1);
+    EXPECT_FALSE(IsShown("BagUI.bagContent/0/Icon/Arrow"));
 }
 
 TEST_F(BagScreens, NoButtonActsOnAStackThatTookAnothersSlot) {
