@@ -52,6 +52,8 @@ private:
 
     void DeclareItemDialogs(Fields& fields);
     void OpenItemDialog(const ItemPane& pane, const ItemData& item);
+    // The buttons appear over the slots, where the second half of a double tap would drop the item.
+    Routine SitOutDoubleTap();
     Button& ButtonFor(Role role) const;
     void Bind(Role role, std::function<void()> action);
     // Closes the dialog instead if the bag's stack has left that slot by the time of the click.
@@ -72,6 +74,7 @@ private:
     std::vector<Ref<Button>> buttons;
     Ref<Object> otherwearState;
     Ref<Object> compareTitle;
+    Ref<Object> tapGuard;  // unseen, over the whole item dialog
 
     Ref<Object> itemNumberDialog;
     Ref<Text> itemNumber;

@@ -21,6 +21,8 @@ namespace game {
 
 namespace {
 
+constexpr float DOUBLE_TAP_SECONDS = 0.35f;
+
 const ItemSlots& BagSlots() {
     return *BagItemManager::Instance().bagItemAttrs;
 }
@@ -50,6 +52,7 @@ void DialogUI::DeclareItemDialogs(Fields& fields) {
     fields("buttons", buttons);
     fields("otherwearState", otherwearState);
     fields("compareTitle", compareTitle);
+    fields("tapGuard", tapGuard);
     fields.Action("CloseAllButtonsAndPages", [this] { CloseAllButtonsAndPages(); });
 }
 
@@ -74,6 +77,13 @@ void DialogUI::DealCompareDialog(int index) {
                  [index](int count) { BagItemManager::Instance().DropItem(index, count); });
     DearIsLock(stack, index);
     UpdateCurPageInfo(stack);
+    StartRoutine(SitOutDoubleTap());
+}
+
+Routine DialogUI::SitOutDoubleTap() {
+    tapGuard->SetActive(true);
+    co_await WaitSeconds(DOUBLE_TAP_SECONDS);
+    tapGuard->SetActive(false);
 }
 
 void DialogUI::DearIsLock(const BagItemAttr& stack, int index) {
@@ -133,7 +143,7 @@ void DialogUI::DearStoreDialog(int itemId) {
 
 void DialogUI::CloseAllButtonsAndPages() {
     for (const auto& button : buttons) button->GetObject().SetActive(false);
-    for (const auto& part : {compareDialog, cur.root, other.root, otherwearState, compareTitle}) {
+    for (const auto& part : {compareDialog, cur.root, other.root, otherwearState, compareTitle, tapGuard}) {
         part->SetActive(false);
     }
 }

@@ -99,6 +99,22 @@ TEST_F(BagScreens, ArrowAndMarksShowWhatIsBetter) {
     EXPECT_FALSE(IsShown("BagUI.bagContent/0/Icon/Arrow"));
 }
 
+TEST_F(BagScreens, ADoubleTapOnASlotDoesNotPressTheButtonThatAppearsOverIt) {
+    Play("tap \"背包\"");
+    for (int index = 0; index < 25; ++index) Put(index, Stack(SWORD));
+    driver.Tap("BagUI.bagContent/0");
+    const Vec2 drop = playtest::FindTarget("DialogUI.buttons[2]")->transform.WorldRect().Center();
+    driver.Tap("DialogUI.compareDialog/Window/Top/Close");
+
+    driver.TapAt(drop);
+    driver.Wait(0.2);
+    driver.TapAt(drop);
+    EXPECT_EQ(Bag().GetItemCountInBag(SWORD), 25);
+    driver.Wait(0.3);
+    driver.TapAt(drop);
+    EXPECT_EQ(Bag().GetItemCountInBag(SWORD), 24);
+}
+
 TEST_F(BagScreens, NoButtonActsOnAStackThatTookAnothersSlot) {
     Play("tap \"背包\"");
     const std::pair<int, std::string> cases[] = {
