@@ -5,8 +5,10 @@
 
 #include "app/Application.h"
 #include "character/BagItemManager.h"
+#include "character/EquipDataManager.h"
 #include "character/PlayerDataManager.h"
 #include "character/SaveDataManager.h"
+#include "character/WarehouseDataManager.h"
 #include "config/CsvDataMgr.h"
 #include "fight/LuckyDogManager.h"
 #include "fight/OfflineFightBalance.h"
@@ -45,9 +47,13 @@ OfflineTimes TimeOffline(const app::Options& options) {
     app::Application application(options);
     CsvDataMgr::Init(engine::Assets::Get().Folder());
     SaveDataManager::Instance().saveData->playerData = {.Name = "小骷髅", .Level = 1, .Sex = 1};
+    // The managers that the intake of gold and experience reaches, bound as play start binds them.
     PlayerDataManager::Instance().InitPlayerData();
     BagItemManager& bag = BagItemManager::Instance();
     bag.Init();
+    WarehouseDataManager::Instance().InitWarehouseData();
+    EquipDataManager::Instance().InitEquipData();
+    PlayerDataManager::Instance().InitComputeData();
     application.Step(0);  // the bag starts listening for loot
     std::vector<int>& filter = LuckyDogManager::Instance().luckyDogData->offlineFilter;
     for (const EquipConfig& item : CsvDataMgr::EquipTable.Rows()) {
