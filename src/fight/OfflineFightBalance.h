@@ -4,7 +4,7 @@
 // waves that fitted into the time away are rolled here and handed to the bag through "ENEMYLOOT".
 //
 // A static calculator: it keeps nothing between calls but the flag of the older entry point Balance.
-// Sums over waves, slots and weights are worked out in 64 bits, and a slot's count stops at the largest
+// Sums over waves, slots and weights are worked out wide, and a slot's count stops at the largest
 // int, so that a long time away cannot wrap a total round to a negative one.
 #pragma once
 
