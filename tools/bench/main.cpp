@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "bench/Floor.h"
 #include "bench/Launch.h"
+#include "bench/OfflineTimes.h"
 #include "bench/SaveTimes.h"
 #include "engine/desktop/Window.h"
 
@@ -60,6 +61,8 @@ void MeasureAll() {
     fmt::print("floor_first_frame {:.1f}\nfirst_frame {:.1f}\n", Median(floor), Median(game));
     const bench::SaveTimes times = bench::TimeSaves({.dataDir = folder, .seed = 1});
     fmt::print("save_ms {:.2f}\nload_ms {:.2f}\n", Median(times.save), Median(times.load));
+    const bench::OfflineTimes offline = bench::TimeOffline({.dataDir = folder, .seed = 1});
+    fmt::print("offline_30d_ms {:.1f}\n", Median(offline.settle));
     std::filesystem::remove_all(folder);
 }
 
