@@ -9,6 +9,9 @@
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fight/FightControllerBase.h"
+#include "fight/SfxNode.h"
+#include "fight/TextDamage.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -33,6 +36,7 @@ void RegisterComponents() {
     registry.Add<GmManager>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
+    registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 
