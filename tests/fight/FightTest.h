@@ -15,6 +15,7 @@
 #include "core/Timer.h"
 #include "engine/base/Random.h"
 #include "engine/motion/Dissolve.h"
+#include "engine/ui/Image.h"
 #include "fight/AttackSkills.h"
 #include "fight/BuffEntity.h"
 #include "fight/CharacterBase.h"
