@@ -59,6 +59,36 @@ TEST_F(Damage, AHitLeavesAndLandsInOrder) {
     ExpectPoolsBalanced();
 }
 
+TEST_F(Damage, AnAttributeChangeRefillsThePlayerAndLeavesItsRatesAlone) {
+    FightControllerBase& hero = Player({{GlobalConfig::CANGJIANSHU, 3}});
+    FightEntity& model = Model(hero);
+    model.CurHP = 1;
+    model.CurMP = 0;
+    model.CriticalHit = 0;
+    UserAttri changed = totals;
+    changed.MaxHP = 321;
+    changed.MaxMP = 45;
+    changed.MoveSpeed = 2;
+    // Only for the fighter of that type.
+    GlobalEvent::DispatchEvent(EventDefine::CHARACTORINFOCHANGE, {ControllerType::Pet, changed});
+    EXPECT_EQ(model.CurHP, 1);
+    GlobalEvent::DispatchEvent(EventDefine::CHARACTORINFOCHANGE, {ControllerType::MainPlayer, changed});
+    EXPECT_EQ(model.CurHP, 321);
+    EXPECT_EQ(model.MaxHP, 321);
+    EXPECT_EQ(model.CurMP, 45);
+    EXPECT_EQ(model.MoveSpeed, 200);
+    EXPECT_EQ(model.AttackRange, 300);
+    EXPECT_EQ(model.CriticalHit, 0);
+    // Levels: the learnt one, 1 for the normal attacks and for skills not learnt.
+    EXPECT_EQ(model.GetCurSkillLevel(GlobalConfig::CANGJIANSHU), 3);
+    EXPECT_EQ(model.GetCurSkillLevel(GlobalConfig::FIGHTERNORMALATK), 1);
+    EXPECT_EQ(model.GetCurSkillLevel(GlobalConfig::NIHUOYIJIAN), 1);
+    // Once the fighter is freed, the model listens no more.
+    hero.free(true);
+    GlobalEvent::DispatchEvent(EventDefine::CHARACTORINFOCHANGE, {ControllerType::MainPlayer, changed});
+    EXPECT_EQ(model.MaxHP, 0);
+}
+
 TEST_F(Damage, TheMagicShieldRingPaysWithMana) {
     const struct {
         int hp, mp, hpAfter, mpAfter;
