@@ -160,13 +160,15 @@ TEST_F(Controllers, AFighterStrikesOnceItsIntervalHasPassed) {
     Model(wolf).MinATK = Model(wolf).MaxATK = 50;
     int hp = Model(hero).CurHP;
     const FightGroup onlyHero = {&hero};
-    int blows = 0;
-    for (float now = 0.1f; now < 4; now += 0.1f) {
+    std::vector<float> times;
+    for (int frame = 1; frame < 40; ++frame) {
+        const float now = static_cast<float>(frame) / 10;
         wolf.fight(now, enemies, onlyHero);
-        if (Model(hero).CurHP != hp) ++blows;
+        if (Model(hero).CurHP != hp) times.push_back(now);
         hp = Model(hero).CurHP;
     }
-    EXPECT_EQ(blows, 4);  // at 1.0, 2.0, 3.0 and 3.9... each a whole interval after the last
+    // A whole interval after the last blow each time.
+    EXPECT_THAT(times, testing::ElementsAre(1.0f, 2.0f, 3.0f));
     FightGroup none;
     wolf.fight(10, enemies, none);
     EXPECT_EQ(Model(hero).CurHP, hp);
