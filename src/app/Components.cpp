@@ -9,10 +9,13 @@
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fight/FightControllerBase.h"
 #include "fight/LuckyDog.h"
 #include "fight/Pickup.h"
+#include "fight/SfxNode.h"
 #include "fight/SkillEntry.h"
 #include "fight/SkillUI.h"
+#include "fight/TextDamage.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -38,6 +41,7 @@ void RegisterComponents() {
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
+    registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 
