@@ -110,7 +110,9 @@ bool CharacterBase::IsDead() {
     if (CurHP > 0) return false;
     ItemData* ring = WornRing(GlobalConfig::RingChongSheng);
     if (ring && ring->Rebirth > 0) {
+        // The ring's text shows the rebirths left from its life-steal number, so both go down together.
         --ring->Rebirth;
+        ring->ItemLifeSteal = std::max(0, ring->ItemLifeSteal - 1);
         Reborn();
         return false;
     }

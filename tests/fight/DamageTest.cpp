@@ -132,7 +132,7 @@ TEST_F(Damage, TheRebirthRingRevivesWhileItHasRebirths) {
     FightControllerBase& hero = Player();
     FightControllerBase& wolf = Monster(MONSTER, 0);
     ItemData& ring = WearRing(GlobalConfig::RingChongSheng);
-    ring.Rebirth = 2;
+    ring.Rebirth = ring.ItemLifeSteal = 2;
     const auto lethal = [&] {
         Plain(Model(hero), 200);
         Model(hero).CurHP = 50;
@@ -143,6 +143,7 @@ TEST_F(Damage, TheRebirthRingRevivesWhileItHasRebirths) {
     EXPECT_EQ(Model(hero).CurHP, 200);
     EXPECT_EQ(Model(hero).CurMP, 100);
     EXPECT_EQ(ring.Rebirth, 1);
+    EXPECT_EQ(ring.ItemLifeSteal, 1) << "the ring's text shows the rebirths left";
     EXPECT_THAT(deaths.payloads, IsEmpty());
     EXPECT_EQ(std::any_cast<float>(hp.payloads.back().at(0)), 1.0f);
     lethal();
