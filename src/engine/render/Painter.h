@@ -25,6 +25,10 @@ public:
     // As large as fits with its proportions kept. Only the left `fraction` of it is drawn.
     void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {}, float fraction = 1);
     void DrawSliced(const Sprite& sprite, const Rect& area, float corner, Color color);
+    // As DrawSprite, for a drawing much larger than the screen, such as a map's ground. It is rasterised
+    // in tiles, only those shown and a ring around them; the ring is kept and made ahead a tile a frame,
+    // so that a camera on the move seldom meets a tile not yet made. It does not turn.
+    void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {});
     // `origin` is the start of its baseline.
     void DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color);
 
@@ -48,6 +52,7 @@ private:
     Atlas& atlas;
     const Viewport& viewport;
     std::vector<DrawCommand>& commands;
+    int tilesMadeAhead = 0;
 };
 
 }  // namespace engine

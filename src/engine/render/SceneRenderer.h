@@ -19,6 +19,7 @@ public:
     void Invalidate() { compositor.Invalidate(); }
     // The textures are lost, or of no use at the new size.
     void Forget();
+    std::size_t AtlasBytes() const { return atlas.Bytes(); }
 
 private:
     SDL_Renderer* renderer;
