@@ -9,6 +9,7 @@
 #include "bench/Floor.h"
 #include "bench/Launch.h"
 #include "bench/SaveTimes.h"
+#include "bench/WalkFrame.h"
 #include "engine/desktop/Window.h"
 
 namespace {
@@ -58,6 +59,7 @@ void MeasureAll() {
         game.push_back(bench::TimeLaunch({"--first-picture", "game", "--data-dir", folder}));
     }
     fmt::print("floor_first_frame {:.1f}\nfirst_frame {:.1f}\n", Median(floor), Median(game));
+    fmt::print("walk_frame {:.3f}\n", bench::TimeWalkFrame({.dataDir = folder, .seed = 1}, folder));
     const bench::SaveTimes times = bench::TimeSaves({.dataDir = folder, .seed = 1});
     fmt::print("save_ms {:.2f}\nload_ms {:.2f}\n", Median(times.save), Median(times.load));
     std::filesystem::remove_all(folder);

@@ -14,11 +14,9 @@ constexpr int LARGEST_RASTER = 4096;
 // A nine-slice's middle is laid in tiles of this many pixels, as stretching is slow in software.
 constexpr int TILE = 64;
 constexpr int DISSOLVE_STEPS = 16;
-// A ground tile's side in pixels, how many tiles around those shown are kept, and how many of those are
-// made in a frame.
+// A ground tile's side in pixels, and how many tiles around those shown are kept.
 constexpr int GROUND_TILE = 256;
 constexpr int GROUND_RING = 1;
-constexpr int MOST_MADE_AHEAD = 1;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 
 // One stretch of a nine-slice along one axis.
@@ -143,9 +141,16 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color) {
             const Atlas::Key key{Atlas::Kind::Tile, sprite.id, size.x, size.y, Rgb(color), 0, column, row};
             const Atlas::Raster* raster = atlas.Find(key);
             if (!raster) {
-                if (!shown && tilesMadeAhead >= MOST_MADE_AHEAD) continue;
-                tilesMadeAhead += shown ? 0 : 1;
-                raster = &atlas.Add(key, MakeBitmap(key, &sprite));
+                std::optional<Bitmap> made;
+                Guarded([&] { made = tiles.Take(key); });
+                if (made) {
+                    raster = &atlas.Add(key, std::move(*made));
+                } else if (shown) {
+                    raster = &atlas.Add(key, MakeBitmap(key, &sprite));
+                } else {
+                    tiles.Ask(key, sprite, TileOf(key));
+                    continue;
+                }
             }
             if (!shown) continue;
             Copy(*raster, {0, 0, raster->place.w, raster->place.h}, column * GROUND_TILE, row * GROUND_TILE,

@@ -5,6 +5,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/TileMaker.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ public:
 private:
     SDL_Renderer* renderer;
     Atlas atlas;
+    TileMaker tiles;
     Compositor compositor;
     std::vector<DrawCommand> commands;
 };

@@ -38,17 +38,19 @@ std::string Ground(Vec2 corner, Vec2 size) {
 
 class GroundTest : public test::EngineTest {
 protected:
-    Object& Map(Vec2 size) {
+    Image& Map(Vec2 size) {
         Build(R"(<Object name="Eye"><Camera/></Object>)");
-        return Build(fmt::format(R"(<Object name="Map" size="{} {}"><Image sprite="Ground"/></Object>)",
-                                 size.x, size.y));
+        Object& map = Build(fmt::format(R"(<Object name="Map" size="{} {}">
+            <Object name="Ground" anchor="stretch"><Image sprite="Ground"/></Object></Object>)",
+                                        size.x, size.y));
+        return map.Child(0).Require<Image>();
     }
     void Look(Vec2 at) { Object::Find("Eye")->transform.SetPosition({at, -10}); }
 };
 
 TEST_F(GroundTest, TilesMakeTheSamePictureAsTheWholeDrawing) {
     folder.Write("Ground.svg", Ground({-20, -10}, {40, 20}));
-    Image& ground = Map({40, 20}).Require<Image>();
+    Image& ground = Map({40, 20});
     Offscreen screen(270, 480);
     for (const Vec2& at : {Vec2(0, 0), Vec2(-13.3f, 4.1f), Vec2(17.7f, -8.2f)}) {
         Look(at);
@@ -79,7 +81,7 @@ TEST_F(GroundTest, OnlyTheGroundNearTheCameraIsKept) {
     constexpr int WIDTH = 540;
     constexpr int HEIGHT = 960;
     folder.Write("Ground.svg", Ground({0, 0}, SIZE));
-    Map(SIZE).Require<Image>().tiled = true;
+    Map(SIZE).tiled = true;
     Offscreen screen(WIDTH, HEIGHT);
     // At 50 pixels a unit the whole would take 4200 by 2100 pixels.
     const std::size_t whole = std::size_t{4} * 4200 * 2100;
