@@ -87,6 +87,9 @@ TEST_F(Walk, LeadsTheAvatarRoundObstaclesByTapsOnTheWorld) {
     const Vec2 at(Object::Find("World/Avatar")->transform.Position());
     EXPECT_LT(glm::distance(at, Vec2(20, 0)), 0.8f + 0.4f + 0.1f);
     EXPECT_GT(walker->taps, 1) << "the way was longer than a screen";
+    const int taps = walker->taps;
+    Play("walk Well");
+    EXPECT_EQ(walker->taps, taps) << "it is there already";
     for (const Vec2& point : walker->trail) ASSERT_GE(glm::length(point), 3.0f) << point.x << " " << point.y;
 }
 

@@ -198,6 +198,8 @@ void Driver::Walk(std::string_view target) {
         Object* object = FindTarget(target);
         Object* avatar = FindAvatar();
         goal = object;
+        // Already there, from before the walk.
+        if (object && avatar && Contacts::Get().AreTouching(*avatar, *object)) return;
         if (!object || !object->IsShown()) {
             reason = WhyNotShown(object, target);
         } else if (!avatar) {
