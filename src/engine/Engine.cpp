@@ -3,6 +3,8 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Dissolve.h"
 #include "engine/motion/Particles.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PathGrid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Time.h"
@@ -25,7 +27,7 @@ Engine::Engine(const std::filesystem::path& assetFolder, const std::string& font
     Time::Reset();
     components.Add<Camera, Canvas, Image, Text, FitText, Row, Column, Grid, Panes, ScrollView>();
     components.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, DropdownList, InputField>();
-    components.Add<Animator, Dissolve, Particles>();
+    components.Add<Animator, Dissolve, Particles, Collider, PathGrid>();
 }
 
 Engine::~Engine() {
@@ -43,6 +45,7 @@ void Engine::Step(double seconds) {
     for (unfixedSeconds += Time::Delta(); unfixedSeconds >= Time::FIXED_STEP;
          unfixedSeconds -= Time::FIXED_STEP) {
         stage.RunHook(&Component::FixedUpdate);
+        contacts.Step();
     }
     stage.RunHook(&Component::Update);
     scheduler.Step();

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Contacts.h"
 #include "engine/render/Font.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -21,8 +22,8 @@ public:
     Engine(const std::filesystem::path& assetFolder, const std::string& fontPattern);
     ~Engine();
 
-    // One frame: a scene switch, input, Start, FixedUpdate, Update, routines and tweens, LateUpdate, and
-    // last the freeing of what was destroyed.
+    // One frame: a scene switch, input, Start, FixedUpdate with the trigger contacts after each round of
+    // it, Update, routines and tweens, LateUpdate, and last the freeing of what was destroyed.
     void Step(double seconds);
 
     // The frame that is running still finishes.
@@ -38,6 +39,7 @@ private:
     Input input;
     Scenes scenes;
     Stage stage;
+    Contacts contacts;
     Scheduler scheduler;
     double unfixedSeconds = 0;
     bool quitting = false;

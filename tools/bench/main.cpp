@@ -10,6 +10,7 @@
 #include "bench/Launch.h"
 #include "bench/OfflineTimes.h"
 #include "bench/SaveTimes.h"
+#include "bench/WalkFrame.h"
 #include "engine/desktop/Window.h"
 
 namespace {
@@ -59,6 +60,7 @@ void MeasureAll() {
         game.push_back(bench::TimeLaunch({"--first-picture", "game", "--data-dir", folder}));
     }
     fmt::print("floor_first_frame {:.1f}\nfirst_frame {:.1f}\n", Median(floor), Median(game));
+    fmt::print("walk_frame {:.3f}\n", bench::TimeWalkFrame({.dataDir = folder, .seed = 1}, folder));
     const bench::SaveTimes times = bench::TimeSaves({.dataDir = folder, .seed = 1});
     fmt::print("save_ms {:.2f}\nload_ms {:.2f}\n", Median(times.save), Median(times.load));
     const bench::OfflineTimes offline = bench::TimeOffline({.dataDir = folder, .seed = 1});

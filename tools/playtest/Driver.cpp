@@ -5,6 +5,10 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Strings.h"
 #include "engine/desktop/Window.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/PathGrid.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/InputField.h"
 #include "platform/DeviceClock.h"
@@ -24,6 +28,14 @@ constexpr int HTTP_LATENCY_FRAMES = 3;
 // Seconds of game time.
 constexpr double PATIENCE = 10;
 constexpr double SCENE_PATIENCE = 60;
+constexpr double WALK_PATIENCE = 300;
+// A walk taps again this often, as more of the way comes into view.
+constexpr int TAP_PERIOD_FRAMES = FRAME_RATE;
+constexpr std::string_view AVATAR_TAG = "Player";
+// Map units between the points of a way that are tried for a tap, and screen units that a tap keeps
+// from the edge.
+constexpr float WAY_STEP = 0.25f;
+constexpr float EDGE = 40;
 
 // Time must be simulated before the game first reads it.
 const app::Options& Simulated(const app::Options& options, std::chrono::system_clock::time_point start) {
@@ -39,6 +51,43 @@ std::string WhyNotShown(const Object* object, std::string_view target) {
                        object                    ? "is hidden"
                        : target.starts_with('"') ? "labels no uncovered control"
                                                  : "does not exist");
+}
+
+Object* FindAvatar() {
+    for (const Collider* collider : Stage::Get().Root().GetComponentsInChildren<Collider>()) {
+        if (collider->IsRunning() && collider->GetObject().tag == AVATAR_TAG) return &collider->GetObject();
+    }
+    return nullptr;
+}
+
+// The point of the screen nearest the end of the way from the avatar to the goal that a tap reaches, or
+// empty with the reason.
+std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view target, std::string& reason) {
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        reason = "no camera shows the world";
+        return std::nullopt;
+    }
+    const Vec2 from(avatar.transform.Position());
+    const Vec2 to(goal.transform.Position());
+    std::vector<Vec2> way{from, to};
+    if (const PathGrid* grid = Stage::Get().FindComponent<PathGrid>()) {
+        way = grid->FindPath(from, to);
+        if (way.empty()) {
+            reason = fmt::format("no way leads from the avatar to {}", target);
+            return std::nullopt;
+        }
+    }
+    const Rect inside{Vec2(EDGE), SCREEN_SIZE - EDGE};
+    for (std::size_t leg = way.size() - 1; leg > 0; --leg) {
+        const float length = glm::distance(way[leg - 1], way[leg]);
+        for (float back = 0; back <= length; back += WAY_STEP) {
+            const Vec2 point = camera->WorldToScreen({glm::mix(way[leg], way[leg - 1], back / length), 0});
+            if (inside.Contains(point) && !Pointer::Hit(point)) return point;
+        }
+    }
+    reason = fmt::format("the way to {} is off the screen or covered", target);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -130,6 +179,42 @@ std::string Driver::Read(std::string_view target) {
         return object ? "" : WhyNotShown(object, target);
     });
     return TextOf(*object);
+}
+
+void Driver::Walk(std::string_view target) {
+    const Owner watch;
+    Ref<Object> goal;
+    bool touched = false;
+    Contacts::Get().began.AddListener(watch, [&](Object& one, Object& other) {
+        const auto reaches = [&goal](const Object& avatar, const Object& reached) {
+            return avatar.tag == AVATAR_TAG && goal && reached.IsWithin(*goal);
+        };
+        touched = touched || reaches(one, other) || reaches(other, one);
+    });
+    std::string reason;
+    int sinceTap = TAP_PERIOD_FRAMES;
+    for (auto frames = std::llround(WALK_PATIENCE * FRAME_RATE); !touched; --frames, ++sinceTap, Step()) {
+        if (frames <= 0) throw std::runtime_error(reason);
+        Object* object = FindTarget(target);
+        Object* avatar = FindAvatar();
+        goal = object;
+        // Already there, from before the walk.
+        if (object && avatar && Contacts::Get().AreTouching(*avatar, *object)) return;
+        if (!object || !object->IsShown()) {
+            reason = WhyNotShown(object, target);
+        } else if (!avatar) {
+            reason = fmt::format("nothing shown with a collider is tagged {}", AVATAR_TAG);
+        } else {
+            const float apart = glm::distance(avatar->transform.Position(), object->transform.Position());
+            reason = fmt::format("the avatar has not touched {}, {:.1f} units away", target, apart);
+            if (sinceTap < TAP_PERIOD_FRAMES) continue;
+            if (const auto point = WayPoint(*avatar, *object, target, reason)) {
+                TapAt(*point);
+                sinceTap = 0;
+                frames -= 2;
+            }
+        }
+    }
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -33,6 +33,9 @@ public:
     void Expect(std::string_view target, std::string_view text = {});
     void ExpectHidden(std::string_view target);
     std::string Read(std::string_view target);
+    // Leads the avatar, the shown object tagged "Player" that has a collider, by taps on the world until a
+    // contact with the target (or with something within it) begins. Allows it 300 seconds.
+    void Walk(std::string_view target);
 
     static void Shot(const std::filesystem::path& file);
 

@@ -95,6 +95,7 @@ void Script::RunLine(std::string_view line, const std::filesystem::path& folder)
     if (verb == "wait") return driver.Wait(Parse<double>(arguments.LastWord()));
     if (verb == "tap") return driver.Tap(arguments.LastWord());
     if (verb == "hidden") return driver.ExpectHidden(arguments.LastWord());
+    if (verb == "walk") return driver.Walk(arguments.LastWord());
     if (verb == "shot") return Driver::Shot(arguments.Rest());
     if (verb == "include") return Run(folder / arguments.Rest());
     if (verb == "type" || verb == "expect") {

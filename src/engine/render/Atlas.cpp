@@ -26,7 +26,8 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     std::size_t hash = key.source;
-    for (const int part : {key.width, key.height, key.dissolve}) hash = hash * 8191 + part;
+    for (const int part : {key.width, key.height, key.dissolve, key.column, key.row})
+        hash = hash * 8191 + part;
     return hash * 8191 + key.rgb;
 }
 
@@ -63,7 +64,7 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
         raster.opaque = large && IsOpaque(bitmap);
-        const bool fleeting = key.dissolve > 0;
+        const bool fleeting = key.dissolve > 0 || key.kind == Kind::Tile;
         raster.page =
             large || fleeting ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;

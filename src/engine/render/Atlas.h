@@ -1,6 +1,7 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
 // past a memory budget the page that was drawn from longest ago is dropped. A step of a dissolve is shown
-// only once, so it goes as soon as it is no longer drawn and pushes nothing else out.
+// only once, and a tile of a map's ground is wanted only near the camera, so these go as soon as a drawn
+// frame passes without them and push nothing else out.
 #pragma once
 
 #include <list>
@@ -15,7 +16,7 @@ class Atlas {
     struct Page;
 
 public:
-    enum class Kind : std::uint8_t { Picture, Sliced, Glyph };
+    enum class Kind : std::uint8_t { Picture, Sliced, Glyph, Tile };
 
     struct Key {
         Kind kind = Kind::Picture;
@@ -24,6 +25,9 @@ public:
         int height = 0;            // or the outline
         std::uint32_t rgb = 0;
         int dissolve = 0;
+        // Which tile of a picture that is drawn in tiles.
+        int column = 0;
+        int row = 0;
 
         bool operator==(const Key&) const = default;
     };
@@ -47,6 +51,8 @@ public:
 
     const Raster* Find(const Key& key);
     const Raster& Add(const Key& key, Bitmap bitmap);
+    // Of the textures that it holds.
+    std::size_t Bytes() const { return bytes; }
     // Where the pixels of a dissolving sprite are kept from one step to the next. Empty at first.
     Bitmap& Undissolved(Key key);
 

@@ -15,6 +15,8 @@ public:
     const std::vector<PixelRect>& Draw();
     Bitmap Picture() const;
     void SavePng(const std::filesystem::path& file) const;
+    // What the rasterised sprites and glyphs take.
+    std::size_t AtlasBytes() const { return scene.AtlasBytes(); }
 
 private:
     SdlHandle<SDL_Surface> surface;

@@ -14,6 +14,9 @@ constexpr int LARGEST_RASTER = 4096;
 // A nine-slice's middle is laid in tiles of this many pixels, as stretching is slow in software.
 constexpr int TILE = 64;
 constexpr int DISSOLVE_STEPS = 16;
+// A ground tile's side in pixels, and how many tiles around those shown are kept.
+constexpr int GROUND_TILE = 256;
+constexpr int GROUND_RING = 1;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 
 // One stretch of a nine-slice along one axis.
@@ -39,12 +42,20 @@ std::uint32_t Rgb(Color color) {
     return color.Argb() & ~Bitmap::ALPHA;
 }
 
+PixelRect TileOf(const Atlas::Key& key) {
+    const int x = key.column * GROUND_TILE;
+    const int y = key.row * GROUND_TILE;
+    return {x, y, std::min(GROUND_TILE, key.width - x), std::min(GROUND_TILE, key.height - y)};
+}
+
 // A drawing that fails comes out empty and is kept so, which reports it once and not every frame.
 Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite) {
     Bitmap bitmap;
     Guarded([&] {
         if (!sprite) {
             bitmap = Font::Get().Rasterise(key.source, key.width, key.height);
+        } else if (key.kind == Atlas::Kind::Tile) {
+            bitmap = RasteriseTile(*sprite, key.width, key.height, TileOf(key));
         } else if (key.kind == Atlas::Kind::Sliced) {
             bitmap = RasteriseSliced(*sprite, key.width, TILE);
         } else {
@@ -102,6 +113,50 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float corner, C
                  color.a);
         });
     });
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color) {
+    if (!CanSee(area) || state.dissolve >= 1) return;
+    color = color * state.tint;
+    const Vec2 room = area.Size() / sprite.size;
+    const Rect fitted = Rect::Around(area.Center(), sprite.size * std::min(room.x, room.y));
+    const glm::ivec2 size(ToPixels(fitted.Size().x), ToPixels(fitted.Size().y));
+    if (size.x <= 0 || size.y <= 0) return;
+    const Placing placing = PlaceAt(fitted.At({0, 1}));
+
+    // The tiles that the clip shows, counted from the top left as the pixels are.
+    const glm::ivec2 count = (size + GROUND_TILE - 1) / GROUND_TILE;
+    const Vec2 clipFrom(placing.clip.x, placing.clip.y);
+    const Vec2 clipTo = clipFrom + Vec2(placing.clip.w, placing.clip.h);
+    const Vec2 one = (clipFrom - placing.anchor) / placing.stretch;
+    const Vec2 other = (clipTo - placing.anchor) / placing.stretch;
+    const glm::ivec2 first(glm::floor(glm::min(one, other) / static_cast<float>(GROUND_TILE)));
+    const glm::ivec2 last(glm::ceil(glm::max(one, other) / static_cast<float>(GROUND_TILE)) - 1.0f);
+
+    for (int row = std::max(0, first.y - GROUND_RING); row <= std::min(count.y - 1, last.y + GROUND_RING);
+         ++row) {
+        for (int column = std::max(0, first.x - GROUND_RING);
+             column <= std::min(count.x - 1, last.x + GROUND_RING); ++column) {
+            const bool shown = row >= first.y && row <= last.y && column >= first.x && column <= last.x;
+            const Atlas::Key key{Atlas::Kind::Tile, sprite.id, size.x, size.y, Rgb(color), 0, column, row};
+            const Atlas::Raster* raster = atlas.Find(key);
+            if (!raster) {
+                std::optional<Bitmap> made;
+                Guarded([&] { made = tiles.Take(key); });
+                if (made) {
+                    raster = &atlas.Add(key, std::move(*made));
+                } else if (shown) {
+                    raster = &atlas.Add(key, MakeBitmap(key, &sprite));
+                } else {
+                    tiles.Ask(key, sprite, TileOf(key));
+                    continue;
+                }
+            }
+            if (!shown) continue;
+            Copy(*raster, {0, 0, raster->place.w, raster->place.h}, column * GROUND_TILE, row * GROUND_TILE,
+                 placing, color.a);
+        }
+    }
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color) {

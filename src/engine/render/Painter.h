@@ -8,14 +8,15 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/PaintState.h"
+#include "engine/render/TileMaker.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {
 
 class Painter {
 public:
-    Painter(Atlas& atlas, const Viewport& viewport, std::vector<DrawCommand>& commands)
-        : atlas(atlas), viewport(viewport), commands(commands) {}
+    Painter(Atlas& atlas, TileMaker& tiles, const Viewport& viewport, std::vector<DrawCommand>& commands)
+        : atlas(atlas), tiles(tiles), viewport(viewport), commands(commands) {}
 
     PaintState state;
 
@@ -25,6 +26,10 @@ public:
     // As large as fits with its proportions kept. Only the left `fraction` of it is drawn.
     void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {}, float fraction = 1);
     void DrawSliced(const Sprite& sprite, const Rect& area, float corner, Color color);
+    // As DrawSprite, for a drawing much larger than the screen, such as a map's ground. It is rasterised
+    // in tiles, only those shown and a ring around them; the ring is kept, and made ahead by the
+    // TileMaker, so that a camera on the move seldom meets a tile not yet made. It does not turn.
+    void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {});
     // `origin` is the start of its baseline.
     void DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color);
 
@@ -46,6 +51,7 @@ private:
     void Emit(DrawCommand command, const PixelRect& piece, const Placing& placing);
 
     Atlas& atlas;
+    TileMaker& tiles;
     const Viewport& viewport;
     std::vector<DrawCommand>& commands;
 };

@@ -1,7 +1,12 @@
 #include "engine/render/Rasterise.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <glm/gtc/noise.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <sstream>
 
 #include "engine/render/Sdl.h"
 
@@ -24,20 +29,53 @@ std::vector<float> MakeNoise() {
     return noise;
 }
 
+// The rasteriser keeps proportions, so it fits the side that needs more and the other is cut.
+bool FitsByWidth(const Sprite& sprite, int width, int height) {
+    return static_cast<float>(width) / sprite.size.x >= static_cast<float>(height) / sprite.size.y;
+}
+
+Bitmap Load(SDL_RWops* file, const Sprite& sprite, int width, int height) {
+    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!surface) ThrowSdlError("cannot draw " + sprite.path);
+    return Bitmap::Take(surface);
+}
+
 }  // namespace
 
 Bitmap Rasterise(const Sprite& sprite, int width, int height) {
-    // The rasteriser keeps proportions, so fit the side that needs more and cut what the other gains.
-    const bool byWidth =
-        static_cast<float>(width) / sprite.size.x >= static_cast<float>(height) / sprite.size.y;
-    SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
-    SDL_Surface* surface =
-        file ? IMG_LoadSizedSVG_RW(file, byWidth ? width : 0, byWidth ? 0 : height) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!surface) ThrowSdlError("cannot draw " + sprite.path);
-    Bitmap bitmap = Bitmap::Take(surface);
+    const bool byWidth = FitsByWidth(sprite, width, height);
+    Bitmap bitmap =
+        Load(SDL_RWFromFile(sprite.file.c_str(), "rb"), sprite, byWidth ? width : 0, byWidth ? 0 : height);
     if (bitmap.width == width && bitmap.height == height) return bitmap;
     return bitmap.Crop({0, 0, width, height});
+}
+
+Bitmap RasteriseTile(const Sprite& sprite, int width, int height, const PixelRect& tile) {
+    // The drawing's own view is narrowed to the tile, so only the tile's pixels are filled.
+    pugi::xml_document document;
+    if (!document.load_file(sprite.file.c_str())) throw std::runtime_error("cannot read " + sprite.path);
+    pugi::xml_node svg = document.child("svg");
+    float view[4] = {0, 0, sprite.size.x, sprite.size.y};
+    if (const auto box = svg.attribute("viewBox")) {
+        std::string numbers = box.value();
+        std::ranges::replace(numbers, ',', ' ');
+        std::istringstream(numbers) >> view[0] >> view[1] >> view[2] >> view[3];
+    }
+    const float perUnit = FitsByWidth(sprite, width, height) ? width / view[2] : height / view[3];
+    const auto set = [&svg](const char* name, const std::string& value) {
+        (svg.attribute(name) ? svg.attribute(name) : svg.append_attribute(name)).set_value(value.c_str());
+    };
+    set("viewBox", fmt::format("{} {} {} {}", view[0] + tile.x / perUnit, view[1] + tile.y / perUnit,
+                               tile.w / perUnit, tile.h / perUnit));
+    set("width", std::to_string(tile.w));
+    set("height", std::to_string(tile.h));
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    const std::string saved = text.str();
+    Bitmap bitmap = Load(SDL_RWFromConstMem(saved.data(), static_cast<int>(saved.size())), sprite, tile.w, 0);
+    if (bitmap.width == tile.w && bitmap.height == tile.h) return bitmap;
+    return bitmap.Crop({0, 0, tile.w, tile.h});
 }
 
 Bitmap RasteriseSliced(const Sprite& sprite, int corner, int middle) {

@@ -8,6 +8,8 @@
 namespace engine {
 
 Bitmap Rasterise(const Sprite& sprite, int width, int height);
+// Only that part of what Rasterise would make, at no more cost than the part's size and the drawing's.
+Bitmap RasteriseTile(const Sprite& sprite, int width, int height, const PixelRect& tile);
 // A nine-slice drawing with corners of that size, and its middle row and column repeated `middle` times.
 Bitmap RasteriseSliced(const Sprite& sprite, int corner, int middle);
 

@@ -32,7 +32,7 @@ const std::vector<PixelRect>& SceneRenderer::Draw() {
     atlas.BeginFrame(static_cast<std::size_t>(ATLAS_SCREENS * 4 * pixels.x * pixels.y));
 
     commands.assign(1, {.target = whole, .bounds = whole, .argb = Surround().Argb(), .opaque = true});
-    Painter painter(atlas, viewport, commands);
+    Painter painter(atlas, tiles, viewport, commands);
     const SceneVisitor paint = [&painter](Object& object, const PaintState& state, const Rect& area) {
         for (const auto& component : object.Components()) {
             if (!component->IsRunning()) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/TileMaker.h"
 
 namespace engine {
 
@@ -19,10 +20,12 @@ public:
     void Invalidate() { compositor.Invalidate(); }
     // The textures are lost, or of no use at the new size.
     void Forget();
+    std::size_t AtlasBytes() const { return atlas.Bytes(); }
 
 private:
     SDL_Renderer* renderer;
     Atlas atlas;
+    TileMaker tiles;
     Compositor compositor;
     std::vector<DrawCommand> commands;
 };

@@ -40,6 +40,14 @@ public:
     // Once, after the frame in which the program was asked to quit.
     virtual void OnQuit() {}
 
+    // Trigger contacts between objects that carry a Collider; both sides hear of each, the object named
+    // being the other side. Begin runs in the first fixed step, after FixedUpdate, in which the two
+    // overlap, also after one of them is shown again. End runs in the fixed step in which they part, or
+    // at once when either is hidden or destroyed or its collider disabled, and then also on that side.
+    // What a contact hook sets off is heard of after that hook returns, never inside it.
+    virtual void OnContactBegin(Object& /*other*/) {}
+    virtual void OnContactEnd(Object& /*other*/) {}
+
     // Drawing, in the object's own coordinates. Frames may go undrawn, so neither may affect play.
     // Style changes how this object and all below it are drawn, and runs before any Draw of the object.
     virtual void Style(PaintState&, const Rect& /*area*/) const {}

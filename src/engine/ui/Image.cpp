@@ -20,6 +20,7 @@ void Image::Declare(Fields& fields) {
     fields("fillAmount", fillAmount);
     fields("inset", inset);
     fields("solid", solid);
+    fields("tiled", tiled);
 }
 
 void Image::Draw(Painter& painter, const Rect& area) {
@@ -30,6 +31,8 @@ void Image::Draw(Painter& painter, const Rect& area) {
     Rect filled{whole.min, whole.At({fraction, 1})};
     if (!sprite) {
         if (flat) painter.Fill(filled, color);
+    } else if (tiled) {
+        painter.DrawTiled(*sprite, whole, color);
     } else if (corner > 0) {
         // A sliver of a bar is a cut through its round end, not a squeezed copy of it.
         const float least = std::min(2 * corner, whole.Size().x);

@@ -35,6 +35,9 @@ public:
     Insets inset;
     // Whether it stops the pointer.
     bool solid = false;
+    // For a drawing much larger than the screen, such as a map's ground: only what is near the camera is
+    // rasterised, in tiles.
+    bool tiled = false;
 };
 
 }  // namespace engine
