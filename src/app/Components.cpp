@@ -9,6 +9,10 @@
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fight/FightControllerBase.h"
+#include "fight/FightManager.h"
+#include "fight/SfxNode.h"
+#include "fight/TextDamage.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -31,6 +35,8 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<FightManager, FightControllerBase, MonsterFightController, PetFightController, SfxNode,
+                 TextDamage>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/EngineTypes.h"
+#include "core/EventArgs.h"
 #include "fight/FightEntity.h"
 #include "fight/FightTypes.h"
 
