@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/Application.h"
+#include "bench/FightTimes.h"
 #include "bench/Floor.h"
 #include "bench/Launch.h"
 #include "bench/SaveTimes.h"
@@ -60,6 +61,10 @@ void MeasureAll() {
     fmt::print("floor_first_frame {:.1f}\nfirst_frame {:.1f}\n", Median(floor), Median(game));
     const bench::SaveTimes times = bench::TimeSaves({.dataDir = folder, .seed = 1});
     fmt::print("save_ms {:.2f}\nload_ms {:.2f}\n", Median(times.save), Median(times.load));
+    const bench::FightTimes fight =
+        bench::TimeFight({.dataDir = std::filesystem::path(folder) / "fight", .seed = 1});
+    fmt::print("fight_frame {:.3f}\nsim_speed {:.0f}\nday_growth_mb {:.2f}\n", fight.frame, fight.simSpeed,
+               fight.dayGrowth);
     std::filesystem::remove_all(folder);
 }
 
