@@ -35,10 +35,10 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
-    registry.Add<FightManager, FightControllerBase, MonsterFightController, PetFightController, SfxNode,
-                 TextDamage>();
+    registry.Add<FightManager>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
+    registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

@@ -10,6 +10,7 @@
 #include "config/MagicTable.h"
 #include "core/EngineTypes.h"
 #include "core/IReference.h"
+#include "engine/base/Owner.h"
 #include "fight/FightEntity.h"
 
 namespace game {
@@ -51,6 +52,13 @@ public:
     Ref<SfxNode> CurSfxNode;
 
 protected:
+    // Whether this action, its actor and the actor's model are still in the use that began the turn.
+    struct TurnLease {
+        engine::Lease action, actor, model;
+        bool IsValid() const { return action.IsValid() && actor.IsValid() && model.IsValid(); }
+    };
+    TurnLease BeginTurn(FightControllerBase& actor) const;
+
     // For the skills' use(): id, priority from the row, never used.
     void Setup(int id);
     // The skill row of SkillID; throws a TableError when there is none.

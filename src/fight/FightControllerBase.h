@@ -79,6 +79,10 @@ protected:
     // The portrait frame of the side and the start of the text queue; shared by both Inits.
     void Link(std::shared_ptr<FightEntity> entity, ControllerType controllerType, FightCamp fightCamp);
     void SetHeadIconColor(Color color) const;
+    // Shows one queued text every 0.1 s, from 0.1 s on.
+    void StartTexts();
+    // Takes the buff out of the table and gives it back to its pool.
+    void RemoveBuff(BuffEntity& buff);
 
 private:
     RoutineHandle textTimer;

@@ -34,6 +34,8 @@ public:
 
     // Seconds between the death blow and the report of a monster's or a pet's death, while it dissolves.
     static constexpr double DEATH_FADE = 1.1;
+    // The buff row of the ring's paralysis.
+    static constexpr int PARALYSIS_BUFF = 1;
 
     void use() override;
     void free() override;
@@ -71,7 +73,8 @@ public:
     void StealMana(float damage);
     // Paralysis for `duration` seconds, from the ring that stuns.
     void stone(FightEntity& source, float duration);
-    // Reports the death to the fight loop: "ENTITYDEAD" with [this fighter's on-screen fighter, killer].
+    // Reports the death to the fight loop: "ENTITYDEAD" with [FightControllerBase* this fighter's on-screen
+    // fighter, FightEntity* killer]; either may be null. The handler may free fighters and clear the lists.
     void DestroyEntity(FightEntity* killer);
 
     // Floating texts on `parent` (null: none is shown).
@@ -138,6 +141,11 @@ protected:
     Object* ControllerObject() const;
     // Starts or resets the dissolve of the parts that fade when a fighter dies.
     void PlayDissolve(bool play) const;
+    // A known id takes the record's activation and level; a new one is added with its action.
+    void AddSkill(int skillID, const std::shared_ptr<SkillAttri>& skillAttri,
+                  std::shared_ptr<ActionBase> action);
+    // What remains of a hit while the barrier skill is in effect: 1 without it.
+    float BarrierFactor() const;
 };
 
 }  // namespace game

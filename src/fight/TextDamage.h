@@ -10,6 +10,7 @@ class TextDamage : public Component {
 public:
     static constexpr float JUMP_HEIGHT = 160;
     static constexpr float JUMP_SECONDS = 0.5f;
+    static constexpr float JUMP_POWER = 10;
 
     void StartAnim();
 };
