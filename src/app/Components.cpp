@@ -11,7 +11,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
+#include "fight/LuckyDog.h"
+#include "fight/Pickup.h"
 #include "fight/SfxNode.h"
+#include "fight/SkillEntry.h"
+#include "fight/SkillUI.h"
 #include "fight/TextDamage.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
@@ -36,6 +40,7 @@ void RegisterComponents() {
     registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
+    registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();

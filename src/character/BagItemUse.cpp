@@ -9,6 +9,7 @@
 #include "character/UserAttriManager.h"
 #include "config/CsvDataMgr.h"
 #include "core/GlobalEvent.h"
+#include "fight/SkillManager.h"
 #include "screens/MessageManager.h"
 
 namespace game {
@@ -20,11 +21,13 @@ constexpr int FIRST_BOOK = 201;
 constexpr int LAST_BOOK = 299;
 constexpr int MOST_WEAPON_LUCK = 7;
 
-void ReadBook(const EquipConfig& book) {
+void ReadBook(BagItemManager& bag, const EquipConfig& book) {
     const int needed = book.condition.empty() ? 0 : book.condition.front().value;
     if (PlayerDataManager::Instance().playerData->Level < needed) {
-        MessageManager::Announce("等级不足，技能书使用失败！");
+        return MessageManager::Announce("等级不足，技能书使用失败！");
     }
+    // The book's id is the skill's.
+    if (SkillManager::Instance().LearnSkill(book.id)) bag.ConsumeBagItemByID(book.id, 1);
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ void BagItemManager::UseItem(int index) {
     if (slot.IsEmpty()) return;
     const EquipConfig& row = CsvDataMgr::EquipTable.Require(slot.ItemId);
     if (row.type != USABLE_TYPE) return;
-    if (row.id >= FIRST_BOOK && row.id <= LAST_BOOK) return ReadBook(row);
+    if (row.id >= FIRST_BOOK && row.id <= LAST_BOOK) return ReadBook(*this, row);
 
     const auto cashIn = [&](int gold) {
         if (ConsumeBagItemByID(row.id, 1)) PlayerDataManager::Instance().AddMoney(gold);

@@ -5,6 +5,7 @@
 #include "character/PlayerDataManager.h"
 #include "core/GlobalEvent.h"
 #include "fight/ControllerType.h"
+#include "fight/SkillManager.h"
 
 namespace game {
 
@@ -24,8 +25,9 @@ void UserAttriManager::InitAttr() {
     userAttri.Luck = base.luck + worn.GetPlayerEquip(&ItemData::ItemLuck);
     userAttri.AttackSpeed =
         base.attackSpeed + static_cast<float>(worn.GetPlayerEquip(&ItemData::ItemAttackSpeed));
-    userAttri.Accurate = base.accurate + worn.GetPlayerEquip(&ItemData::ItemAccurate);
-    userAttri.Agility = base.agility + worn.GetPlayerEquip(&ItemData::ItemAgility);
+    const auto& skills = SkillManager::Instance();
+    userAttri.Accurate = base.accurate + worn.GetPlayerEquip(&ItemData::ItemAccurate) + skills.Accurate;
+    userAttri.Agility = base.agility + worn.GetPlayerEquip(&ItemData::ItemAgility) + skills.Agility;
     userAttri.Burden = BagItemManager::Instance().curWeight;
     GlobalEvent::DispatchEvent(EventDefine::CHARACTORINFOCHANGE, {ControllerType::MainPlayer, userAttri});
 }

@@ -1,4 +1,4 @@
-// Keeps the attribute totals: the level's base values and all that is worn.
+// Keeps the attribute totals: the level's base values, all that is worn and the passive skills.
 #pragma once
 
 #include "character/UserAttri.h"

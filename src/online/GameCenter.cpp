@@ -10,6 +10,8 @@
 #include "config/CsvDataMgr.h"
 #include "core/TimeManager.h"
 #include "engine/Engine.h"
+#include "fight/LuckyDogManager.h"
+#include "fight/SkillManager.h"
 #include "online/GameSaveManager.h"
 #include "screens/MessageManager.h"
 #include "screens/PlayWnd.h"
@@ -27,6 +29,8 @@ void GameCenter::IniteManagers() {
     BagItemManager::Instance().Init();
     WarehouseDataManager::Instance().InitWarehouseData();
     EquipDataManager::Instance().InitEquipData();
+    SkillManager::Instance().InitSkill();
+    LuckyDogManager::Instance().InitLuckyDogData();
     PlayerDataManager::Instance().InitComputeData();
     TimeManager::Instance().RecordTime();
     if (!autosave.IsRunning()) autosave = StartRoutine(TimeComputeForSave());

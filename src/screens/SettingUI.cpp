@@ -26,6 +26,7 @@ void SettingUI::Declare(Fields& fields) {
 
 void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
+    Bind(Entry::Lucky, &SettingUI::LuckyPage);
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
     Bind(Entry::Intensify, &SettingUI::IntensifyPage);
     Bind(Entry::Save, &SettingUI::CunDang);
@@ -66,6 +67,10 @@ void SettingUI::Bind(Entry entry, void (SettingUI::*action)()) {
 void SettingUI::ShowPage(Page page) {
     UIManager::ShowPanel(*settingPages.at(static_cast<std::size_t>(page)), settingSelect.Get(),
                          settingUnSelect.Get());
+}
+
+void SettingUI::LuckyPage() {
+    ShowPage(Page::Lucky);
 }
 
 void SettingUI::WarehousePage() {

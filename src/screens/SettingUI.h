@@ -29,6 +29,7 @@ private:
     void Bind(Entry entry, void (SettingUI::*action)());
     void ShowPage(Page page);
 
+    void LuckyPage();
     void WarehousePage();
     void IntensifyPage();
     // The manual save.
