@@ -11,7 +11,7 @@
 #include "config/CsvDataMgr.h"
 #include "core/GlobalEvent.h"
 #include "core/ReferencePool.h"
-#include "engine/base/TypeName.h"
+#include "engine/ui/Image.h"
 #include "fight/AttackSkills.h"
 #include "fight/BuffEntity.h"
 #include "fight/CharacterBase.h"
@@ -65,6 +65,11 @@ protected:
     }
     // The character never takes a turn within a test.
     static void MakePassive() { Fighter().QuickAttackSpeed = -114; }
+    // Nor does it fall.
+    static void MakeSafe() {
+        MakePassive();
+        Fighter().MaxHP = Fighter().CurHP = 10'000'000;
+    }
 
     static void ExpectPoolsBalanced() {
         const std::vector<std::type_index> types = {
@@ -75,7 +80,7 @@ protected:
             typeid(ShiHunDaoFa),       typeid(HuiChunDaoFa),         typeid(ZhiLiaoShu),
             typeid(MoFaJieJie)};
         for (const std::type_index type : types) {
-            EXPECT_EQ(ReferencePool::Collection(type)->CurrUsingRefCount(), 0) << engine::TypeName(type);
+            EXPECT_EQ(ReferencePool::Collection(type)->CurrUsingRefCount(), 0) << type.name();
         }
         // None of another type was ever taken.
         EXPECT_EQ(ReferencePool::Count(), static_cast<int>(types.size()));
@@ -163,6 +168,7 @@ TEST_F(FightLoop, ADefeatCostsATenthOfTheGoldAndOfTheLevelsExperience) {
 }
 
 TEST_F(FightLoop, TheRebirthRingBringsTheCharacterBackOnceAndTheFightGoesOn) {
+    Player().Level = 20;  // what the ring asks of its wearer
     ItemData ring(GlobalConfig::RingChongSheng);
     ring.Rebirth = 1;
     Bag()[0] = BagItemAttr(ring, 1);
@@ -221,7 +227,7 @@ TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
     // The dead monster's model and card go back to their pools and serve the new fight at once.
     manager.StopFightLogic();
     manager.StartFightLogic(MEADOW);
-    MakePassive();
+    MakeSafe();
     driver.Wait(1.5);
     ASSERT_FALSE(manager.mEnemyGroup.empty());
     for (const auto& enemy : manager.mEnemyGroup) {
@@ -237,7 +243,7 @@ TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
     manager.SpawmEnemyGroup(HILLS);
     manager.SpawmEnemyGroup(HILLS);
     manager.StartBossFight(FIRST_BOSS);
-    MakePassive();
+    MakeSafe();
     driver.Wait(3);
     ASSERT_EQ(manager.mEnemyGroup.size(), 1u);
     EXPECT_EQ(dynamic_cast<MonsterEntity&>(*manager.mEnemyGroup[0]->mFightEntity).ID, FIRST_BOSS);
@@ -250,7 +256,7 @@ TEST_F(FightLoop, MonstersThatFindNoPlaceGoBackToTheirPools) {
     FightManager& manager = Manager();
     manager.StartFightLogic(HILLS);
     driver.Step();
-    MakePassive();
+    MakeSafe();
     for (int wave = 0; wave < 8; ++wave) manager.SpawmEnemyGroup(HILLS);
     driver.Wait(1.9);
     EXPECT_EQ(manager.mEnemyGroup.size(), 6u);
