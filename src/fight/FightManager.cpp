@@ -20,6 +20,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fight/CharacterBase.h"
@@ -47,17 +48,17 @@ constexpr float DEFEAT_SHARE = 0.1f;
 // Sex 1 is a man; portraits 1 and 2.
 constexpr int MAN = 1;
 
-// Where a card stands in its place: at the middle, at its own size.
+// Where a card stands in its place: at the middle, at its own size, unless the place lines its cards up.
 void PlaceIn(Object& object, Object& parent) {
     object.SetParent(&parent);
     object.transform.SetLocalPosition(Vec3(0));
     object.transform.localScale = Vec3(1);
+    parent.transform.InvalidateLayout();
 }
 
 // The dead fighter of an "ENTITYDEAD" payload, or null.
 FightControllerBase* DeadFighter(const EventArgs& objs) {
     if (objs.empty()) return nullptr;
-    if (const auto* ref = std::any_cast<Ref<FightControllerBase>>(&objs[0])) return ref->Get();
     if (const auto* pointer = std::any_cast<FightControllerBase*>(&objs[0])) return *pointer;
     return nullptr;
 }
@@ -349,6 +350,12 @@ bool FightManager::SetInFightPos(Object& object, FightCamp fightCamp, bool isBos
     Object& parent = fightCamp == FightCamp::Player ? *mFriendlyGroupNodeParent : *mEnemyGroupNodeParent;
     const int count = parent.ChildCount();
     for (int i = 0; i < count; ++i) parent.Child(i).SetActive(!isBossFight);
+    // A lone boss or wild pet stands in the middle, whichever place it took.
+    if (auto* grid = parent.GetComponent<engine::Grid>()) {
+        if (slotColumns == 0) slotColumns = grid->columns;
+        grid->columns = isBossFight ? 1 : slotColumns;
+        parent.transform.InvalidateLayout();
+    }
     for (int i = 0; i < count; ++i) {
         Object& slot = parent.Child(i);
         if (slot.ChildCount() > 0) continue;
@@ -369,6 +376,8 @@ void FightManager::ShowBossCard(FightControllerBase& controller, bool boss) {
 void FightManager::ResetSlots() {
     const int count = mEnemyGroupNodeParent->ChildCount();
     for (int i = 0; i < count; ++i) mEnemyGroupNodeParent->Child(i).transform.localScale = Vec3(1);
+    auto* grid = mEnemyGroupNodeParent->GetComponent<engine::Grid>();
+    if (grid && slotColumns > 0) grid->columns = slotColumns;
 }
 
 // ---- Deaths ----

@@ -101,6 +101,8 @@ private:
     // Scales the enemy places back to the ordinary card.
     void ResetSlots();
 
+    // The scene's columns of enemy places; a boss fight lines them up in one.
+    int slotColumns = 0;
     int shownHP = -1;
     int shownMP = -1;
     int shownMaxHP = -1;
