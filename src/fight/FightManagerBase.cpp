@@ -132,13 +132,15 @@ void FightManagerBase::StopAutoMedicineCheck() {
     medicineCheck.Stop();
 }
 
+// Also the bars: a change of attributes refills the character without telling the HUD.
 void FightManagerBase::UpdateHudFigures() {
-    const auto show = [](const Ref<Text>& text, int current, int most) {
+    const auto show = [](const Ref<Text>& text, Image& bar, int current, int most) {
         if (text) text->SetText(fmt::format("{}/{}", current, most));
+        if (most > 0) bar.fillAmount = Fraction(current, most);
     };
     if (!mMainFightEntity) return;
-    show(mBloodText, mMainFightEntity->CurHP, mMainFightEntity->MaxHP);
-    show(mManaText, mMainFightEntity->CurMP, mMainFightEntity->MaxMP);
+    show(mBloodText, *mBloodBar, mMainFightEntity->CurHP, mMainFightEntity->MaxHP);
+    show(mManaText, *mManaBar, mMainFightEntity->CurMP, mMainFightEntity->MaxMP);
 }
 
 }  // namespace game

@@ -71,7 +71,7 @@ public:
 protected:
     void StartAutoMedicineCheck();
     void StopAutoMedicineCheck();
-    // Shows the character's HP and MP figures as they are now.
+    // Shows the character's HP and MP, figures and bars, as they are now.
     void UpdateHudFigures();
 
     // The use of the running fight. Ended at every stop and start.

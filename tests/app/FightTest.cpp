@@ -167,6 +167,20 @@ TEST_F(FightLoop, ADefeatCostsATenthOfTheGoldAndOfTheLevelsExperience) {
     EXPECT_EQ(Player().Money, std::numeric_limits<int>::max() - 214'748'368);
 }
 
+TEST_F(FightLoop, ADeathByReflectionEndsTheCharactersOwnTurnThere) {
+    Player().Money = 1000;
+    FightManager& manager = Manager();
+    manager.StartFightLogic(HILLS);
+    driver.Wait(1.9);
+    MakeMighty();
+    Fighter().CurHP = 1;
+    for (const auto& enemy : manager.mEnemyGroup) enemy->mFightEntity->ReflectDamage = 1;
+    ASSERT_TRUE(StepUntil(5, [] { return !FightManager::mFightLogic; }));
+    EXPECT_EQ(Player().Money, 900);
+    EXPECT_TRUE(manager.mEnemyGroup.empty());
+    ExpectPoolsBalanced();
+}
+
 TEST_F(FightLoop, TheRebirthRingBringsTheCharacterBackOnceAndTheFightGoesOn) {
     Player().Level = 20;  // what the ring asks of its wearer
     ItemData ring(GlobalConfig::RingChongSheng);
@@ -219,6 +233,16 @@ TEST_F(FightLoop, ABossFightStandsTheBossAloneAndEndsWithIt) {
 
 TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
     FightManager& manager = Manager();
+    // The first cards of a process arrive a frame later: a fight stopped before then places none of them.
+    manager.StartFightLogic(MEADOW);
+    manager.StopFightLogic();
+    driver.Wait(1);
+    EXPECT_TRUE(manager.mEnemyGroup.empty());
+    EXPECT_TRUE(manager.mFriendGroup.empty());
+    for (const Object* slot : manager.mEnemyGroupNodeParent->Children()) EXPECT_EQ(slot->ChildCount(), 0);
+    EXPECT_EQ(manager.mFriendlyGroupNodeParent->ChildCount(), 0);
+    ExpectPoolsBalanced();
+
     manager.StartFightLogic(MEADOW);
     driver.Step();
     MakeMighty();
