@@ -51,6 +51,8 @@ double HeapMegabytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+constexpr int MIGHT = 1'000'000'000;
+
 // The character of the benchmark: it strikes hard enough to kill every few turns, casts every skill,
 // and is never killed.
 void Prepare(FightManager& manager) {
@@ -58,7 +60,7 @@ void Prepare(FightManager& manager) {
     me.MinATK = me.MinMagic = 20;
     me.MaxATK = me.MaxMagic = 40;
     me.Accurate = 100;
-    me.MaxHP = me.CurHP = me.MaxMP = me.CurMP = 1'000'000'000;
+    me.MaxHP = me.CurHP = me.MaxMP = me.CurMP = MIGHT;
 }
 
 class Fight {
@@ -91,6 +93,8 @@ public:
     }
 
     void Step(engine::Window* window) {
+        // A level gained refills the character to its own numbers.
+        if (manager->mMainFightEntity && manager->mMainFightEntity->MaxHP != MIGHT) Prepare(*manager);
         if (++frames % TOP_UP_FRAMES == 0 && manager->mEnemyGroup.size() < SLOTS) {
             manager->SpawmEnemyGroup(SPAWN_POINT);
         }
