@@ -1,5 +1,7 @@
 #include "fight/AttackSkills.h"
 
+#include <algorithm>
+
 #include "config/CsvDataMgr.h"
 #include "config/GlobalConfig.h"
 #include "core/ReferencePool.h"

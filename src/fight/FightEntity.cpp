@@ -20,7 +20,6 @@
 #include "fight/ActionBase.h"
 #include "fight/BuffEntity.h"
 #include "fight/FightControllerBase.h"
-#include "fight/SupportSkills.h"
 
 namespace game {
 

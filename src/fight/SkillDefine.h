@@ -1,5 +1,5 @@
 // Skill numbers of an older numbering by class (fighter 200s, mage 300s, priest 400s). Fights go by the
-// skill table's ids instead; these are kept for the tables and texts that still name them.
+// skill table's ids (GlobalConfig) and read none of these.
 #pragma once
 
 namespace game {
