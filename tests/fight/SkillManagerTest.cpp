@@ -1,12 +1,16 @@
 #include "../character/CharacterTest.h"
 #include "core/GlobalEvent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "fight/ControllerType.h"
+#include "fight/SkillEntry.h"
 #include "fight/SkillManager.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The skill changes that were announced, as the fighter hears them.
 struct Announcements : engine::Owner {
@@ -134,6 +138,38 @@ TEST_F(SkillLearning, ABookInTheBagIsReadOnlyAtItsLevelAndUsedUpOnlyWhenLearnt) 
     EXPECT_THAT(TakeLines(), ElementsAre("技能书使用成功，技能：回春 已学习！", "回春 技能书使用成功!",
                                          "技能书使用成功，技能：回春 升到2级！",
                                          "技能书使用失败，技能：回春 已升到满级！"));
+}
+
+TEST_F(SkillLearning, ARowShowsTheLevelAndSwitchesOnlyTheSkillsActiveFlag) {
+    engine::ComponentRegistry::Get().Add<SkillEntry>();
+    Object& row = Build(R"(<Object prefab="Prefabs/Skill"/>)");
+    auto& entry = row.Require<SkillEntry>();
+    const auto text = [&](std::string_view path) { return row.FindChild(path)->Require<Text>().GetText(); };
+    const auto shown = [&](std::string_view path) { return row.FindChild(path) != nullptr; };
+
+    const auto sword = std::make_shared<SkillAttri>(SkillAttri{SWORD, 1, 50, 1});
+    entry.Init(sword);
+    EXPECT_EQ(text("Level/Value"), "1");
+    EXPECT_EQ(text("Type"), "被动技能");
+    EXPECT_EQ(text("Exp/Numbers/Max"), "100");
+    EXPECT_FLOAT_EQ(row.FindChild("Exp/Bar/Fill")->Require<Image>().fillAmount, 0.5f);
+    EXPECT_FALSE(shown("Open") || shown("Close"));
+    sword->curLevel = 3;
+    entry.Init(sword);
+    EXPECT_EQ(text("Level/Value"), "3 MAX");
+    EXPECT_FALSE(shown("Exp"));
+
+    // The fighter reads the same record, so the switch acts at once; nothing else changes.
+    const auto heal = std::make_shared<SkillAttri>(SkillAttri{HEAL, 1, 20, 0});
+    entry.Init(heal);
+    EXPECT_EQ(text("Type"), "主动技能");
+    EXPECT_TRUE(shown("Close") && !shown("Open"));
+    row.FindChild("Close")->Require<Button>().onClick.Invoke();
+    EXPECT_EQ(*heal, (SkillAttri{HEAL, 1, 20, 1}));
+    EXPECT_TRUE(shown("Open") && !shown("Close"));
+    row.FindChild("Open")->Require<Button>().onClick.Invoke();
+    EXPECT_EQ(heal->active, 0);
+    EXPECT_THAT(heard.maps, IsEmpty());
 }
 
 }  // namespace
