@@ -10,6 +10,7 @@
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightManager.h"
 #include "fight/LuckyDog.h"
 #include "fight/Pickup.h"
 #include "fight/SfxNode.h"
@@ -38,6 +39,7 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<FightManager>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/Application.h"
+#include "bench/FightTimes.h"
 #include "bench/Floor.h"
 #include "bench/Launch.h"
 #include "bench/OfflineTimes.h"
@@ -65,6 +66,10 @@ void MeasureAll() {
     fmt::print("save_ms {:.2f}\nload_ms {:.2f}\n", Median(times.save), Median(times.load));
     const bench::OfflineTimes offline = bench::TimeOffline({.dataDir = folder, .seed = 1});
     fmt::print("offline_30d_ms {:.1f}\n", Median(offline.settle));
+    const bench::FightTimes fight =
+        bench::TimeFight({.dataDir = std::filesystem::path(folder) / "fight", .seed = 1});
+    fmt::print("fight_frame {:.3f}\nsim_speed {:.0f}\nday_growth_mb {:.2f}\n", fight.frame, fight.simSpeed,
+               fight.dayGrowth);
     std::filesystem::remove_all(folder);
 }
 

@@ -22,6 +22,8 @@ public:
     ~Driver();
 
     const std::filesystem::path& DataFolder() const { return application.DataFolder(); }
+    // For a caller that draws frames of its own, as the benchmark does.
+    app::Application& Game() { return application; }
 
     void Step();
     void Wait(double seconds);
