@@ -17,7 +17,7 @@
 
 namespace game {
 
-void SkillManager::InitSkill() {
+void SkillManager::InitSkillData() {
     skills = SaveDataManager::Share(&SaveData::skills);
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr int BOOK_EXPERIENCE = 50;
 
     // Binds the save's list; play start calls it before any view starts.
-    void InitSkill();
+    void InitSkillData();
     // Uses one book, whose item id is the skill's id. True when the book is used up.
     bool LearnSkill(int id);
     // A new map over the records themselves.

@@ -29,7 +29,7 @@ void GameCenter::IniteManagers() {
     BagItemManager::Instance().Init();
     WarehouseDataManager::Instance().InitWarehouseData();
     EquipDataManager::Instance().InitEquipData();
-    SkillManager::Instance().InitSkill();
+    SkillManager::Instance().InitSkillData();
     LuckyDogManager::Instance().InitLuckyDogData();
     PlayerDataManager::Instance().InitComputeData();
     TimeManager::Instance().RecordTime();

@@ -33,7 +33,7 @@ protected:
             "203,身法,,0,1100#5|7,S,0|50\n"
             "204,准心,,0,700#9|11,S,0|50\n"
             "205,短诀,,1,,S,0\n");
-        skills.InitSkill();
+        skills.InitSkillData();
         GlobalEvent::AddEvent(EventDefine::CHARACTORSKILLCHANGE, {heard, &Announcements::Hear});
     }
     ~SkillLearning() override { GlobalEvent::RemoveAllEvent(); }
