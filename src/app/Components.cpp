@@ -20,6 +20,12 @@
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
+#include "pets/CapturePetManager.h"
+#include "pets/PairingPetItem.h"
+#include "pets/PairngManager.h"
+#include "pets/PetSelect.h"
+#include "pets/PetUI.h"
+#include "pets/UIPetCaptureManager.h"
 #include "screens/BtnManager.h"
 #include "screens/DialogUI.h"
 #include "screens/ItemTile.h"
@@ -44,6 +50,7 @@ void RegisterComponents() {
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
+    registry.Add<CapturePetManager, PairingPetItem, PairngManager, PetSelect, PetUI, UIPetCaptureManager>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

@@ -15,6 +15,8 @@
 #include "engine/base/Numbers.h"
 #include "online/GameCenter.h"
 #include "online/GameSaveManager.h"
+#include "pets/PetAttriManager.h"
+#include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 
 namespace game {
@@ -25,6 +27,8 @@ namespace {
 constexpr int GOLD = 1;
 constexpr int PREMIUM = 2;
 constexpr int EXPERIENCE = 3;
+// The battle pet gets this fraction (one in so many) of experience loot.
+constexpr int PET_SHARE = 10;
 
 int CarryLimit() {
     return PlayerDataManager::Instance().GetCharactorMaxWeight();
@@ -192,6 +196,13 @@ void BagItemManager::DealLoots(const EventArgs& objs) {
             PlayerDataManager::Instance().AddMoney(loot->ItemCount);
         } else if (loot->ItemId == EXPERIENCE) {
             PlayerDataManager::Instance().AddEXP(loot->ItemCount);
+            // The battle pet's tenth, rounded up and before the blessing, while it fights beside the
+            // character.
+            PetManager& petManager = PetManager::Instance();
+            if (petManager.BattlePetEarns()) {
+                PetAttriManager::AddEXP(*petManager.battledPetAttri,
+                                        (loot->ItemCount + PET_SHARE - 1) / PET_SHARE);
+            }
         } else if (loot->ItemId == PREMIUM) {
             GameCenter::AddGoldCoin(loot->ItemCount);
         } else {

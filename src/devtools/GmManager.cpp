@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 
 namespace game {
@@ -49,6 +50,8 @@ void GmManager::Declare(Fields& fields) {
     fields("GMPage", GMPage);
     fields("inputField", inputField);
     fields("tijiaoButton", tijiaoButton);
+    fields("inputPetField", inputPetField);
+    fields("tijiaoPetButton", tijiaoPetButton);
     fields.Action("SetGMOpen", [this] { SetGMOpen(); });
 }
 
@@ -60,6 +63,7 @@ void GmManager::SetGMOpen() {
     GMPanel->SetActive(true);
     if (GMPage->ChildCount() > 0) return;
     tijiaoButton->onClick.SetListener(*this, [this] { GrantTypedItem(); });
+    tijiaoPetButton->onClick.SetListener(*this, [this] { GrantTypedPet(); });
 
     const auto add = [this](std::string_view name, std::function<void()> action) {
         InitButton(name).onClick.SetListener(*this, std::move(action));
@@ -86,6 +90,12 @@ Button& GmManager::InitButton(std::string_view name) {
 void GmManager::GrantTypedItem() {
     const auto id = TypedId(*inputField);
     if (id && CsvDataMgr::EquipTable.Find(*id)) Grant(LootpropGenerate::GenerateKit(*id), 1);
+}
+
+void GmManager::GrantTypedPet() {
+    // A species without a row would be built from nothing.
+    const auto id = TypedId(*inputPetField);
+    if (id && CsvDataMgr::PetTable.Find(*id)) PetManager::Instance().AddPet(*id);
 }
 
 void GmManager::SwitchFrameRate() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void GrantTypedItem();
+    void GrantTypedPet();
     void SwitchFrameRate();
 
     Ref<Object> openButton;
@@ -30,6 +31,8 @@ private:
     Ref<Object> GMPage;
     Ref<InputField> inputField;
     Ref<Button> tijiaoButton;
+    Ref<InputField> inputPetField;
+    Ref<Button> tijiaoPetButton;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
 #include "fight/MonsterEntity.h"
+#include "pets/CapturePetManager.h"
 #include "platform/Preferences.h"
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
@@ -156,6 +157,11 @@ void FightManager::ContinueFight() {
             if (fighter) fighter->mCurFightControllerState = EnumFightControllerState::Idle;
         }
     }
+}
+
+void FightManager::CatchPet(int petID) {
+    if (!mPetCaptureModule) return;
+    if (auto* capture = mPetCaptureModule->GetComponent<CapturePetManager>()) capture->CatchSuccess(petID);
 }
 
 // ---- The frame step ----

@@ -71,6 +71,8 @@ public:
     void ResetBloodBarFillAmount();
 
     // Not called by the game.
+    // Hands the pet fight's caught pet in, as the capture module does.
+    void CatchPet(int petID);
     void SpawnMapBoss(int bossID);
     Routine CorDelaySpawnEnemyGroup(int mapID);
 

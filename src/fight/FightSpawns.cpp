@@ -16,6 +16,7 @@
 #include "fight/MonsterEntity.h"
 #include "fight/PetEntity.h"
 #include "fight/SkillManager.h"
+#include "pets/PetManager.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void FightManager::SpawnFriendlyGroup() {
 
 void FightManager::SpawnBattlePets() {
     battlePets.clear();
-    pets = SaveDataManager::Share(&SaveData::pets);
+    pets = PetManager::Instance().pets;
     for (const std::shared_ptr<PetAttri>& pet : *pets) {
         if (pet && pet->IsActive == 1) battlePets.push_back(pet);
     }

@@ -13,6 +13,7 @@
 #include "fight/LuckyDogManager.h"
 #include "fight/SkillManager.h"
 #include "online/GameSaveManager.h"
+#include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 #include "screens/PlayWnd.h"
 
@@ -25,6 +26,7 @@ constexpr double AUTOSAVE_SECONDS = 30;
 void GameCenter::IniteManagers() {
     engine::Engine::Get().targetFrameRate = 60;
     CsvDataMgr::Init(engine::Assets::Get().Folder());
+    PetManager::Instance().InitPetData();
     PlayerDataManager::Instance().InitPlayerData();
     BagItemManager::Instance().Init();
     WarehouseDataManager::Instance().InitWarehouseData();

@@ -1,0 +1,29 @@
+// A pet's card on the pairing panel: used for the two parent slots and for the child on the result panel.
+#pragma once
+
+#include <memory>
+
+#include "core/EngineTypes.h"
+
+namespace game {
+
+struct PetAttri;
+
+class PairingPetItem : public Component {
+public:
+    void Declare(Fields& fields) override;
+    void LoadPetAttri(const PetAttri& pet);
+
+    Ref<Text> nameText;
+    Ref<Object> sexIconFemale;
+    Ref<Object> sexIconMale;
+    Ref<Text> levelText;
+    Ref<Image> levelImage;
+    Ref<Image> petIcon;
+    Ref<Image> PetBG;
+    Ref<Text> TextLifeQua, TextAtkQua, TextResistQua, TextDexQua;
+    // The pet shown; not owned by the card.
+    const PetAttri* PairingPet = nullptr;
+};
+
+}  // namespace game
