@@ -123,7 +123,7 @@ TEST_F(PetRules, ALevelUpReadsTheBandOfItsNewLevelAndCapsTheAttackSpeed) {
     PetAttriManager::LevelUp(pet, 1);
     EXPECT_EQ(pet.Level, 11);
     EXPECT_EQ(pet.ItemHP, 1 + 8);  // the increments of reaching 11 come from the second band
-    EXPECT_EQ(pet.ItemMinATK, 8);
+    EXPECT_EQ(pet.ItemMinATK, 1 + 8);
     EXPECT_LE(pet.ItemAttackSpeed, 20.0f);
     pet.ItemAttackSpeed = 20;
     PetAttriManager::LevelUp(pet, 1);
