@@ -12,6 +12,7 @@
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/PetEntity.h"
+#include "pets/CapturePetManager.h"
 #include "pets/PetAttriManager.h"
 #include "pets/PetManager.h"
 #include "pets/PetSelect.h"
@@ -114,8 +115,8 @@ TEST_F(Pets, AThrowInAPetFightCatchesTheFirstSproutAndItsCardClosesTheFight) {
     ASSERT_EQ(Model().pets->size(), 1u);
     EXPECT_EQ(Model().pets->front()->ID, SPROUT);
     EXPECT_EQ(Model().pets->front()->Level, 1);
-    // A throw after the fight ended spends nothing.
-    Play("tap Canvas/Fight/Capture/Balls/56");
+    // A throw after the fight ended spends nothing; the card lies over the balls anyway.
+    Fight().mPetCaptureModule->Require<CapturePetManager>().OnCatchPet(0);
     EXPECT_EQ(Count(56), 1);
     Play("tap \"收下\"\nhidden Canvas/Fight");
     ExpectListsInStep();
