@@ -14,6 +14,7 @@
 #include "fight/PetEntity.h"
 #include "pets/CapturePetManager.h"
 #include "pets/PetAttriManager.h"
+#include "pets/PetDraw.h"
 #include "pets/PetManager.h"
 #include "pets/PetSelect.h"
 #include "pets/PetUI.h"
@@ -228,6 +229,38 @@ TEST_F(Pets, TwoGrownPetsPairOnThePanelAndTheirChildShowsOnTheResultCard) {
     Play("tap \"收下\"\nhidden Canvas/Pets/Result");
     Step(2);
     ExpectListsInStep();
+}
+
+TEST_F(Pets, MissedThrowsLockTheCaptureButtonOnceAndAThrowIsRolledOnlyInItsOwnFight) {
+    // A throw into a fight that has ended and given way to another is never rolled: the first sprout would
+    // otherwise be caught for certain.
+    Give(56, 10);
+    Fight().StartPetFight(SPROUT);
+    ASSERT_TRUE(StepUntil(3, [] { return !Fight().mEnemyGroup.empty(); }));
+    Play("tap Canvas/Fight/Capture/Balls/56\nwait 1");
+    Fight().StopFightLogic();
+    Fight().StartPetFight(SPROUT);
+    driver.Wait(2);
+    EXPECT_TRUE(Model().pets->empty());
+    EXPECT_TRUE(FightManager::mFightLogic);
+    EXPECT_EQ(Count(56), 9);
+
+    // Now the list holds a pet, so the roll counts: discarded draw, a miss, no escape; twice, 0.5 s apart.
+    Model().AddPet(3002);
+    PetDraw::script = {0, 999, 1, 0, 999, 1};
+    Play("tap Canvas/Fight/Capture/Balls/56\nwait 0.5\ntap Canvas/Fight/Capture/Balls/56\nwait 2.2");
+    EXPECT_TRUE(PetDraw::script.empty());
+    EXPECT_TRUE(FightManager::mFightLogic);
+    EXPECT_EQ(Model().pets->size(), 1u);
+    Object& ready = Object::Find("Canvas/Fight/Capture/Catch")->Child(1);
+    const bool before = ready.IsActive();
+    // Locked while either cooldown runs.
+    Play("wait 4.6\ntap Canvas/Fight/Capture/Catch");
+    EXPECT_EQ(ready.IsActive(), before);
+    // Then one action: a tap flips the two faces once.
+    Play("wait 1\ntap Canvas/Fight/Capture/Catch");
+    EXPECT_NE(ready.IsActive(), before);
+    Fight().StopFightLogic();
 }
 
 }  // namespace
