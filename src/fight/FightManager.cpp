@@ -102,7 +102,11 @@ void FightManager::RegisterAndShow(FightType type) {
     mFightLogic = true;
     mFightType = type;
     mFightPanel->SetActive(true);
-    if (mPetCaptureModule) mPetCaptureModule->SetActive(type == FightType::PetFight);
+    if (mPetCaptureModule) {
+        // Shown anew for each pet fight, which ends the throws of the fight before.
+        mPetCaptureModule->SetActive(false);
+        mPetCaptureModule->SetActive(type == FightType::PetFight);
+    }
     ResetBloodBarFillAmount();
 }
 

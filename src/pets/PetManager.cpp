@@ -35,6 +35,8 @@ void PetManager::InitPetData() {
     // A damaged list may hold gaps; they would stand for pets that no screen can show.
     std::erase(*pets, nullptr);
     SortPetList(*pets);
+    // Registered once, though play may start several times in a process.
+    GlobalEvent::RemoveEvent(EventDefine::PETUPDATE, {*this, &PetManager::PetUpdateCallback});
     GlobalEvent::AddEvent(EventDefine::PETUPDATE, {*this, &PetManager::PetUpdateCallback});
     // Each play start names its own battle pet: another save's must not fight here.
     battledPetAttri = nullptr;

@@ -48,6 +48,7 @@ void UIPetCaptureManager::InitCaptureUI() {
         button.Child(1).SetActive(true);
     }
     CaptureBallGroup->SetActive(true);
+    catchPetResultPanel->SetActive(false);
     CaptureBtn->interactable = true;
     BindCaptureButton();
 }

@@ -240,10 +240,14 @@ TEST_F(Pets, MissedThrowsLockTheCaptureButtonOnceAndAThrowIsRolledOnlyInItsOwnFi
     Play("tap Canvas/Fight/Capture/Balls/56\nwait 1");
     Fight().StopFightLogic();
     Fight().StartPetFight(SPROUT);
+    ASSERT_TRUE(StepUntil(3, [] { return !Fight().mEnemyGroup.empty(); }));
+    // Also when the next fight starts while the panel is still shown.
+    Play("tap Canvas/Fight/Capture/Balls/56\nwait 1");
+    Fight().StartPetFight(SPROUT);
     driver.Wait(2);
     EXPECT_TRUE(Model().pets->empty());
     EXPECT_TRUE(FightManager::mFightLogic);
-    EXPECT_EQ(Count(56), 9);
+    EXPECT_EQ(Count(56), 8);
 
     // Now the list holds a pet, so the roll counts: discarded draw, a miss, no escape; twice, 0.5 s apart.
     Model().AddPet(3002);
