@@ -9,6 +9,9 @@
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fight/BossChallengeManager.h"
+#include "fight/BossChallengeUI.h"
+#include "fight/BossItem.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/LuckyDog.h"
@@ -30,6 +33,11 @@
 #include "screens/SettingUI.h"
 #include "screens/StateUI.h"
 #include "screens/TabPanel.h"
+#include "world/CollisionManager.h"
+#include "world/MonsterPos.h"
+#include "world/MovePingPang.h"
+#include "world/PetPos.h"
+#include "world/PlayerMoveController.h"
 
 namespace app {
 
@@ -44,6 +52,9 @@ void RegisterComponents() {
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
+    registry
+        .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
+    registry.Add<MovePingPang, PlayerMoveController>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
 }
 

@@ -24,6 +24,7 @@
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
 #include "screens/UIManager.h"
+#include "world/PlayerManager.h"
 
 namespace game {
 
@@ -140,6 +141,9 @@ void FightManager::StopPetFightLogic() {
         }
     }
     ResetSlots();
+    // The avatar comes back on the map, and the marker just fought shows its cooldown.
+    PlayerManager::Instance().ShowPlayerIcon();
+    PlayerManager::Instance().AddCountText();
 }
 
 void FightManager::PauseFight() {
