@@ -33,11 +33,19 @@
 #include "screens/SettingUI.h"
 #include "screens/StateUI.h"
 #include "screens/TabPanel.h"
+#include "world/AutoRotate.h"
+#include "world/CamFollow.h"
 #include "world/CollisionManager.h"
+#include "world/MapItem.h"
+#include "world/MapManager.h"
+#include "world/MiniMapUI.h"
 #include "world/MonsterPos.h"
 #include "world/MovePingPang.h"
+#include "world/PathWalker.h"
 #include "world/PetPos.h"
+#include "world/PinchZoom.h"
 #include "world/PlayerMoveController.h"
+#include "world/TransmitItem.h"
 
 namespace app {
 
@@ -54,8 +62,9 @@ void RegisterComponents() {
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry
         .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
-    registry.Add<MovePingPang, PlayerMoveController>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
+    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
+                 PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "fight/BossChallengeManager.h"
 #include "screens/DialogManager.h"
+#include "world/MapType.h"
 #include "world/MonsterPos.h"
 #include "world/MovePingPang.h"
 #include "world/PetCountdown.h"

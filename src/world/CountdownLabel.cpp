@@ -15,6 +15,7 @@ void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived
                                 label->ChildCount() > 0 ? label->Child(0).GetComponent<Text>() : nullptr;
                             if (!at || !text)
                                 return PoolManager::PushObj(GlobalConfig::PrefabCountDownText, *label);
+                            label->name = "CountDownText";
                             label->SetParent(at.Get());
                             label->transform.SetLocalPosition({0, 1.25f, 0});
                             arrived(*text);

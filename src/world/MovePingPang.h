@@ -1,21 +1,26 @@
-// The up-and-down float of a map marker. This much is what the markers need of it until the map's own
-// version arrives with the maps: the amplitude that touching a marker sets.
+// Lets a map marker bob up and down for good: up by `floatAmplitude` over `floatDuration`, easing out,
+// then down again, easing in. The amplitude is read at each swing, so 0 holds the marker where the
+// running swing ends.
 #pragma once
 
 #include "core/EngineTypes.h"
-#include "engine/scene/Fields.h"
 
 namespace game {
 
 class MovePingPang : public Component {
 public:
-    void Declare(Fields& fields) override {
-        fields("floatDuration", floatDuration);
-        fields("floatAmplitude", floatAmplitude);
-    }
+    // Seconds before the first swing, at most.
+    static constexpr float FIRST_DELAY = 2;
 
-    float floatDuration = 2;      // seconds per half swing
-    float floatAmplitude = 0.6f;  // map units; 0 while the avatar stands on the marker
+    void Declare(Fields& fields) override;
+    void Start() override;
+
+    float floatDuration = 2;
+    float floatAmplitude = 0.6f;
+
+private:
+    void Up();
+    void Down();
 };
 
 }  // namespace game

@@ -1,19 +1,26 @@
 #include "world/PlayerManager.h"
 
+#include "engine/scene/Object.h"
 #include "world/CollisionManager.h"
 #include "world/PlayerMoveController.h"
 
 namespace game {
 
+PlayerMoveController* PlayerManager::Controller() const {
+    return playerMoveController ? playerMoveController.Get() : PlayerMoveController::Find();
+}
+
 void PlayerManager::ShowPlayerIcon() {
-    if (!playerMoveController) return;
-    playerMoveController->allowCollisoin = false;
-    if (playerMoveController->player) playerMoveController->player->SetActive(true);
+    PlayerMoveController* controller = Controller();
+    if (!controller) return;
+    controller->allowCollisoin = false;
+    if (controller->player) controller->player->SetActive(true);
     if (collisionManager) collisionManager->AwaitLeaving();
 }
 
 void PlayerManager::HidePlayerIcon() {
-    if (playerMoveController && playerMoveController->player) playerMoveController->player->SetActive(false);
+    PlayerMoveController* controller = Controller();
+    if (controller && controller->player) controller->player->SetActive(false);
 }
 
 void PlayerManager::AddCountText() {

@@ -20,8 +20,11 @@ public:
     // The marker engaged last shows the cooldown that its fight started.
     void AddCountText();
 
-    Ref<PlayerMoveController> playerMoveController;  // set when the controller starts
-    Ref<Move::CollisionManager> collisionManager;    // set when the handler starts
+    // The controller of the scene: the one set here, or else the one that has started.
+    PlayerMoveController* Controller() const;
+
+    Ref<PlayerMoveController> playerMoveController;
+    Ref<Move::CollisionManager> collisionManager;  // set when the handler starts
 };
 
 }  // namespace game

@@ -1,28 +1,45 @@
-// Tap-to-walk of the avatar. This much is what the markers need of it until the map's own version arrives
-// with the maps: the avatar, its walk target, whether the mini map is open, and whether a touched marker
-// may open a fight.
+// Tap to walk: a tap on the map, not on the interface, moves the walk target there and plays the tap
+// marker; the avatar's PathWalker then walks it round the obstacles. At start the avatar stands where the
+// save last found it.
 #pragma once
 
 #include "core/EngineTypes.h"
-#include "engine/scene/Fields.h"
-#include "world/PlayerManager.h"
+#include "world/MapType.h"
+
+namespace engine {
+class Particles;
+}
 
 namespace game {
 
-enum class PlayerStatus { Normal = 0, FindLoad = 1 };
+class PathWalker;
 
 class PlayerMoveController : public Component {
 public:
-    void Declare(Fields& fields) override {
-        fields("player", player);
-        fields("mTarget", mTarget);
-    }
-    void Start() override { PlayerManager::Instance().playerMoveController = this; }
+    // The one in the scene, or null.
+    static PlayerMoveController* Find();
+
+    void Declare(Fields& fields) override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The avatar and its walk target at that point, standing still.
+    void StandAt(Vec3 point);
+    // World position of the first child of this object (the avatar).
+    Vec3 GetPlayerPos() const;
 
     PlayerStatus playerStatus = PlayerStatus::Normal;
+    Ref<PathWalker> mPlayerDestinationSetter;
     Ref<Object> mTarget;
+    Ref<Image> playerMoveIcon;
     Ref<Object> player;
+    Ref<Object> mClickEffect;
+    // Whether touching a marker may open a fight.
     bool allowCollisoin = true;
+
+private:
+    static inline Ref<PlayerMoveController> current;
 };
 
 }  // namespace game

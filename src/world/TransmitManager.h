@@ -1,15 +1,26 @@
-// The boss page's teleport to a boss's marker. This much serves until the map's own version arrives with
-// the maps: a teleport on the map now shown.
+// The boss panel's teleport: to a boss's marker on the map shown, or to the other map first.
 #pragma once
 
+#include <vector>
+
+#include "config/MongenTable.h"
+#include "core/EngineTypes.h"
 #include "core/Singleton.h"
 
 namespace game {
 
+class MapManager;
+
 class TransmitManager : public Singleton<TransmitManager> {
 public:
-    // Stops a running fight and moves the avatar, and its walk target, onto the boss's marker.
     void TransmitToBossPos(int bossId);
+    // World position of the marker of the spawn point that brings that boss; zero when there is none.
+    Vec3 FindBossPosById(int bossId);
+
+    Ref<MapManager> mapManager;
+    // Every spawn row, copied on first use.
+    std::vector<MongenConfig> mongenConfigs;
+    int mongenConfigsLen = 0;
 };
 
 }  // namespace game
