@@ -58,9 +58,8 @@ void CollisionManager::OnContactBegin(Object& other) {
     SetFloat(other, 0);
     if (CurFightTargetCount != 0 || !playerMoveController->allowCollisoin) return;
 
-    const Vec3 at = other.transform.Position();
-    if (playerMoveController->mTarget) playerMoveController->mTarget->transform.SetPosition(at);
-    if (playerMoveController->player) playerMoveController->player->transform.SetPosition(at);
+    // The walk ends there, so that the avatar does not walk on from the marker after the fight.
+    playerMoveController->StandAt(other.transform.Position());
     CurFightTarget = &other;
     HandleTriggerEnter2D(other);
     playerMoveController->allowCollisoin = false;
