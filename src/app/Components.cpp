@@ -9,6 +9,9 @@
 #include "core/Timer.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fight/BossChallengeManager.h"
+#include "fight/BossChallengeUI.h"
+#include "fight/BossItem.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/LuckyDog.h"
@@ -36,6 +39,19 @@
 #include "screens/SettingUI.h"
 #include "screens/StateUI.h"
 #include "screens/TabPanel.h"
+#include "world/AutoRotate.h"
+#include "world/CamFollow.h"
+#include "world/CollisionManager.h"
+#include "world/MapItem.h"
+#include "world/MapManager.h"
+#include "world/MiniMapUI.h"
+#include "world/MonsterPos.h"
+#include "world/MovePingPang.h"
+#include "world/PathWalker.h"
+#include "world/PetPos.h"
+#include "world/PinchZoom.h"
+#include "world/PlayerMoveController.h"
+#include "world/TransmitItem.h"
 
 namespace app {
 
@@ -51,7 +67,11 @@ void RegisterComponents() {
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<CapturePetManager, PairingPetItem, PairngManager, PetSelect, PetUI, UIPetCaptureManager>();
+    registry
+        .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
+    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
+                 PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
 #include "screens/UIManager.h"
+#include "world/PlayerManager.h"
 
 namespace game {
 
@@ -145,6 +146,9 @@ void FightManager::StopPetFightLogic() {
         }
     }
     ResetSlots();
+    // The avatar comes back on the map, and the marker just fought shows its cooldown.
+    PlayerManager::Instance().ShowPlayerIcon();
+    PlayerManager::Instance().AddCountText();
 }
 
 void FightManager::PauseFight() {

@@ -10,6 +10,7 @@
 #include "config/CsvDataMgr.h"
 #include "core/TimeManager.h"
 #include "engine/Engine.h"
+#include "fight/BossChallengeManager.h"
 #include "fight/LuckyDogManager.h"
 #include "fight/SkillManager.h"
 #include "online/GameSaveManager.h"
@@ -33,6 +34,7 @@ void GameCenter::IniteManagers() {
     EquipDataManager::Instance().InitEquipData();
     SkillManager::Instance().InitSkillData();
     LuckyDogManager::Instance().InitLuckyDogData();
+    BossChallengeManager::Instance().InitBossChallenge();
     PlayerDataManager::Instance().InitComputeData();
     TimeManager::Instance().RecordTime();
     if (!autosave.IsRunning()) autosave = StartRoutine(TimeComputeForSave());

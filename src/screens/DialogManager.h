@@ -20,6 +20,11 @@ public:
     // Asks for a number from 1 to `count`.
     void OpenSliderItemDialog(int count, std::string_view title, std::function<void(int)> action) const;
 
+    // ---- Fight entry (DialogManagerFight.cpp) ----
+    // For the marker that the avatar touched: a spawn point's, or a wild pet's, named by its id.
+    void OpenFightDialog(std::string_view markerName) const;
+    void OpenPetFightDialog(std::string_view markerName) const;
+
     Ref<DialogUI> dialogUI;
 
 private:

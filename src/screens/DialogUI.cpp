@@ -11,6 +11,7 @@ namespace game {
 
 void DialogUI::Declare(Fields& fields) {
     DeclareItemDialogs(fields);
+    DeclareFightDialogs(fields);
     fields("itemNumberDialog", itemNumberDialog);
     fields("itemNumber", itemNumber);
     fields("itemName", itemName);
@@ -27,6 +28,7 @@ void DialogUI::Start() {
     slider->onValueChanged.SetListener(*this, [this](float value) { OnSliderValueChanged(value); });
     plusButton->onClick.SetListener(*this, [this] { OnAddButtonClick(); });
     reduceButton->onClick.SetListener(*this, [this] { OnSubtractButtonClick(); });
+    StartFightDialogs();
 }
 
 void DialogUI::SliderItemDialog(int count, std::string_view title, std::function<void(int)> action) {

@@ -4,6 +4,7 @@
 // DialogUI.cpp has the start and the quantity dialog, and DialogUIItems.cpp the item dialogs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace game {
 
+class FightManager;
 class ItemTile;
 
 class DialogUI : public Component {
@@ -30,6 +32,12 @@ public:
     void CloseAllButtonsAndPages();
 
     void SliderItemDialog(int count, std::string_view title, std::function<void(int)> action);
+
+    // ---- Fight entry (DialogUIFight.cpp) ----
+    // For a touched spawn marker, by its spawn point, and for a wild pet, by its species.
+    void StartToFight(int mongenId);
+    void StartToFightPet(int petId);
+    static int GetMaxIdInCombatList(std::string_view combatList);
 
 private:
     // In the order of `buttons`.
@@ -63,6 +71,32 @@ private:
                       std::function<void(int)> move);
     void DearIsLock(const BagItemAttr& stack, int index);
     void UpdateCurPageInfo(const BagItemAttr& stack) { OpenItemDialog(cur, *stack.ItemData); }
+
+    // ---- Fight entry (DialogUIFight.cpp) ----
+    void DeclareFightDialogs(Fields& fields);
+    void StartFightDialogs();
+    void MongenFight(int mongenId);
+    void MonsterFight(int bossId);
+    void PetFight(int petId);
+    // While the boss or species cools down: counts down each 1.1 s, and offers the fight once it is back.
+    Routine DialogTimer(int fightId, int fightType);
+    void BindChallenge(std::function<void()> start);
+    void ShowPortrait(std::string path, float scale);
+
+    Ref<FightManager> fightManager;
+    Ref<Object> fightDialog;
+    Ref<Object> bossImageBG;
+    Ref<Object> mongenImageBG;
+    Ref<Image> bossImage;
+    Ref<Text> bossName;
+    Ref<Text> bossLevel;
+    Ref<Button> challengeButton;
+    Ref<Text> bossCountDown;
+    Ref<Object> countDownPart;
+    Ref<Button> tofightCloseBGBtn;
+    Ref<Button> toFightQuitBGBtn;
+    std::int64_t tempTime = 0;  // seconds of cooldown left
+    RoutineHandle dialogTimer;
 
     void OnSliderValueChanged(float value);
     void OnAddButtonClick();

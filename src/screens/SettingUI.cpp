@@ -7,6 +7,7 @@
 #include "character/WarehouseDataManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "fight/BossChallengeUI.h"
 #include "online/GameCenter.h"
 #include "online/GameSaveManager.h"
 #include "screens/MessageManager.h"
@@ -27,6 +28,7 @@ void SettingUI::Declare(Fields& fields) {
 void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
     Bind(Entry::Lucky, &SettingUI::LuckyPage);
+    Bind(Entry::Boss, &SettingUI::BossPage);
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
     Bind(Entry::Intensify, &SettingUI::IntensifyPage);
     Bind(Entry::Save, &SettingUI::CunDang);
@@ -71,6 +73,17 @@ void SettingUI::ShowPage(Page page) {
 
 void SettingUI::LuckyPage() {
     ShowPage(Page::Lucky);
+}
+
+void SettingUI::BossPage() {
+    ShowPage(Page::Boss);
+    if (auto& bosses = UIManager::Instance().bossChallengeUI)
+        bosses->CheckSRingsResult(GlobalConfig::SpRing1Attr);
+}
+
+void SettingUI::CloseBossPage() {
+    UIManager::ClosePanel(*settingPages.at(static_cast<std::size_t>(Page::Boss)), settingSelect.Get(),
+                          settingUnSelect.Get());
 }
 
 void SettingUI::WarehousePage() {

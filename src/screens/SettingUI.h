@@ -18,6 +18,8 @@ public:
     // Closes the entries when they are shown, and otherwise shows them in place of whatever is open.
     void SettingButtonClick();
     void CloseChildrenPage();
+    // Closes the boss page, leaving the feature tab unmarked as when no tab is open.
+    void CloseBossPage();
 
 private:
     // The order of `chooseButtons`.
@@ -30,6 +32,7 @@ private:
     void ShowPage(Page page);
 
     void LuckyPage();
+    void BossPage();
     void WarehousePage();
     void IntensifyPage();
     // The manual save.

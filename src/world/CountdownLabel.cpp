@@ -1,0 +1,32 @@
+#include "world/CountdownLabel.h"
+
+#include "config/GlobalConfig.h"
+#include "core/PoolManager.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
+
+namespace game::CountdownLabel {
+
+void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived) {
+    PoolManager::GetObj(owner, GlobalConfig::PrefabCountDownText,
+                        [at = Ref<Object>(&marker), arrived = std::move(arrived)](Object* label) {
+                            if (!label) return;
+                            Text* text =
+                                label->ChildCount() > 0 ? label->Child(0).GetComponent<Text>() : nullptr;
+                            if (!at || !text)
+                                return PoolManager::PushObj(GlobalConfig::PrefabCountDownText, *label);
+                            label->name = "CountDownText";
+                            label->SetParent(at.Get());
+                            label->transform.SetLocalPosition({0, 1.25f, 0});
+                            arrived(*text);
+                        });
+}
+
+void Give(Ref<Text>& text) {
+    if (!text) return;
+    if (Object* label = text->GetObject().Parent())
+        PoolManager::PushObj(GlobalConfig::PrefabCountDownText, *label);
+    text = nullptr;
+}
+
+}  // namespace game::CountdownLabel

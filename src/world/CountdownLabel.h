@@ -1,0 +1,15 @@
+// The pooled label that a cooling marker shows above itself, the text being on its first child.
+#pragma once
+
+#include <functional>
+
+#include "core/EngineTypes.h"
+
+namespace game::CountdownLabel {
+
+// Puts a label 1.25 units above the marker and hands over its text, unless `owner` has ended by then.
+void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived);
+// Sends the label back to its pool, if there is one, and forgets it.
+void Give(Ref<Text>& text);
+
+}  // namespace game::CountdownLabel
