@@ -46,6 +46,12 @@ void MapManager::Start() {
     });
 }
 
+// A load or a placement on its way must not reach a scene that is going.
+void MapManager::OnDestroy() {
+    mapLoad.EndUse();
+    placement.Stop();
+}
+
 void MapManager::LoadMap(int index, std::function<void()> callback) {
     if (index < 0 || index >= MAP_COUNT) {
         MessageManager::DialogMessage("当前boss未开放！");
