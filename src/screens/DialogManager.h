@@ -1,6 +1,7 @@
 // How any screen opens one of the menu scene's shared dialogs. Nothing opens while there is no such panel.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,16 @@ public:
     void ShowStoreDialog(int itemId) const;
     // Asks for a number from 1 to `count`.
     void OpenSliderItemDialog(int count, std::string_view title, std::function<void(int)> action) const;
+
+    // The tool dialogs that raw ore and bless oil open from the bag, and the question about the earnings of
+    // the time away (DialogManagerTools.cpp).
+    void ShowPurifyDialog() const;
+    void ShowBlessOilDialog() const;
+    void InitOffLineDialog() const;
+    // Whole seconds since the game was left idling, by the game clock.
+    static std::int64_t GetOffLineTimeDif();
+    // The seconds one wave took while idling; 0 when the save has no such figure.
+    static float GetOffLineWave();
 
     Ref<DialogUI> dialogUI;
 

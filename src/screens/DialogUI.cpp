@@ -20,6 +20,7 @@ void DialogUI::Declare(Fields& fields) {
     fields("confirmButton", confirmButton);
     fields("minValue", minValue);
     fields("maxValue", maxValue);
+    DeclareToolDialogs(fields);
 }
 
 void DialogUI::Start() {
@@ -27,6 +28,7 @@ void DialogUI::Start() {
     slider->onValueChanged.SetListener(*this, [this](float value) { OnSliderValueChanged(value); });
     plusButton->onClick.SetListener(*this, [this] { OnAddButtonClick(); });
     reduceButton->onClick.SetListener(*this, [this] { OnSubtractButtonClick(); });
+    StartToolDialogs();
 }
 
 void DialogUI::SliderItemDialog(int count, std::string_view title, std::function<void(int)> action) {
