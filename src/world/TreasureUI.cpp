@@ -78,6 +78,8 @@ void TreasureUI::Init(int bossId) {
 }
 
 void TreasureUI::UpdateDigStatusUI(int digStatus) {
+    // A countdown belongs to the box shown when it started.
+    countdown.Stop();
     UnCollected->SetActive(false);
     Collecting->SetActive(false);
     Collected->SetActive(false);
