@@ -30,6 +30,16 @@
 #include "screens/SettingUI.h"
 #include "screens/StateUI.h"
 #include "screens/TabPanel.h"
+#include "world/AutoRotate.h"
+#include "world/CamFollow.h"
+#include "world/MapItem.h"
+#include "world/MapManager.h"
+#include "world/MiniMapUI.h"
+#include "world/MovePingPang.h"
+#include "world/PathWalker.h"
+#include "world/PinchZoom.h"
+#include "world/PlayerMoveController.h"
+#include "world/TransmitItem.h"
 #include "world/TreasureItem.h"
 #include "world/TreasureUI.h"
 
@@ -48,6 +58,8 @@ void RegisterComponents() {
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
+    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
+                 PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app

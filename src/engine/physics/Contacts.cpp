@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view OBSTACLE = "Obstacle";
+
 void Tell(Object& object, Object& other, bool begin) {
     std::vector<Component*> listeners;
     for (const auto& component : object.Components()) listeners.push_back(component.get());
@@ -45,6 +47,9 @@ void Contacts::Step() {
             const Member* one = each->member;
             const Member* two = entry.member;
             if (&one->collider->GetObject() == &two->collider->GetObject()) continue;
+            // A map is mostly obstacles, and nothing listens to two of them touching.
+            if (one->collider->GetObject().tag == OBSTACLE && two->collider->GetObject().tag == OBSTACLE)
+                continue;
             if (one->number > two->number) std::swap(one, two);
             now.push_back({one->number, two->number, one->collider, two->collider});
         }

@@ -1,6 +1,7 @@
 // Finds which colliders overlap, once a fixed step, and tells both sides when a contact begins or ends
-// (Component::OnContactBegin, OnContactEnd). A map holds some sixty colliders, so a sweep along x is all
-// the broad phase that it needs. Colliders on one object never touch each other.
+// (Component::OnContactBegin, OnContactEnd). Two obstacles are never paired, so a map's contacts are those
+// of the few things that move, and a sweep along x is all the broad phase that it needs. Colliders on one
+// object never touch each other.
 #pragma once
 
 #include <cstdint>

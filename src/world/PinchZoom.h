@@ -1,0 +1,25 @@
+// Scales its target with two fingers: spreading them enlarges it by the ratio of their distances, within
+// [minScale, maxScale]. The mini map's wheel zooms through ZoomBy within the same limits.
+#pragma once
+
+#include "core/EngineTypes.h"
+
+namespace game {
+
+class PinchZoom : public Component {
+public:
+    void Declare(Fields& fields) override;
+    void Update() override;
+
+    // Multiplies the target's x and y scale by the ratio, each within the limits.
+    void ZoomBy(float ratio);
+
+    Ref<Object> target;
+    float minScale = 0.5f;
+    float maxScale = 3;
+    Vec2 lastTouchPosition1{0};
+    Vec2 lastTouchPosition2{0};
+    bool isZooming = false;
+};
+
+}  // namespace game
