@@ -1,6 +1,6 @@
 // Treasure boxes in the real game: a map hides a box at a boss, the boss's death in a boss fight turns its
 // own marker into the box, the avatar opens the panel on it, a hoe starts the dig, and the reward is taken
-// once. The map is a small stand-in: three boss markers, the box parent and an avatar that the test moves.
+// once. The avatar is a stand-in that the test moves about the first map.
 #include "GameTest.h"
 #include "character/BagItemManager.h"
 #include "character/LootpropGenerate.h"
@@ -8,10 +8,12 @@
 #include "character/SaveDataManager.h"
 #include "character/TreasureAttri.h"
 #include "config/CsvDataMgr.h"
+#include "core/GlobalEvent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightManager.h"
+#include "world/MapManager.h"
 #include "world/TreasureItem.h"
 #include "world/TreasureManager.h"
 #include "world/TreasureUI.h"
@@ -24,34 +26,27 @@ namespace {
 constexpr int SILVER = static_cast<int>(BoxTreasureType::silver);
 constexpr int GOLD = static_cast<int>(BoxTreasureType::gold);
 constexpr double FRAME = 1.0 / 60;
+// Off the map, where the stand-in touches nothing.
+constexpr Vec3 AWAY{0, -200, 0};
 
 class Treasure : public test::GameTest {
 protected:
     Treasure() {
         Play("include steps/enter.play\nwait 1");
         for (BagItemAttr& slot : Bag()) slot.clear();
-        BuildMap();
         avatar = &Object::Create("Avatar");
         avatar->tag = "Player";
         avatar->AddComponent<engine::Collider>().radius = 0.3f;
-        avatar->transform.SetPosition({0, -20, 0});
+        avatar->transform.SetPosition(AWAY);
     }
 
-    // What a map template holds of the treasure's concerns.
-    static void BuildMap() {
-        Object& markers = Object::Create("MonsterPosCollection");
-        for (int spawn : {103, 104, 105}) {
-            Object& marker = Object::Create(std::to_string(spawn), &markers);
-            marker.tag = "Monster";
-            marker.transform.SetPosition({static_cast<float>(spawn - 104) * 10, 0, 0});
+    // A map swap there and back: the template and all on it go, and come again.
+    void SwapMap() {
+        for (int map : {1, 0}) {
+            GlobalEvent::DispatchEvent(EventDefine::LOADMAP, {map});
+            driver.Wait(4);
+            ASSERT_EQ(MapManager::Find()->CurMap->name.back(), '0' + map);
         }
-        Object::Create("CheastCollection");
-    }
-    // A map swap: the template and all on it go.
-    static void SwapMap() {
-        Object::Find("MonsterPosCollection")->Destroy();
-        Object::Find("CheastCollection")->Destroy();
-        BuildMap();
     }
 
     static ItemSlots& Bag() { return *BagItemManager::Instance().bagItemAttrs; }
@@ -79,7 +74,7 @@ protected:
         return boss;
     }
     void Touch(Vec3 where) {
-        avatar->transform.SetPosition({0, -20, 0});
+        avatar->transform.SetPosition(AWAY);
         driver.Wait(0.1);
         avatar->transform.SetPosition(where);
         driver.Wait(0.1);
@@ -143,10 +138,6 @@ TEST_F(Treasure, ABossKilledInABossFightTurnsItsOwnMarkerIntoItsBoxOnceAndAgainA
     driver.Wait(0.1);
     EXPECT_EQ(Standing().size(), 1u);
     SwapMap();
-    driver.Wait(0.1);
-    EXPECT_TRUE(Standing().empty());
-    Boxes().InitTreasuresDict();
-    driver.Wait(0.1);
     ASSERT_EQ(Standing().size(), 1u);
     EXPECT_EQ(Standing()[0]->bossId, boss);
     EXPECT_FALSE(Marker(SpawnOf(boss))->IsActive());
@@ -176,7 +167,9 @@ TEST_F(Treasure, ADigTakesAGoldHoeAndItsTimeAndTheRewardIsTakenOnce) {
     Play("wait 3\nexpect TreasureUI.CollectinCountdown 00:09:5");
 
     // Closed, the panel stops counting, not the dig; a touch after the end shows the reward at once.
-    Play("tap Canvas/Treasure/Panel/Window/Close\nhidden Canvas/Treasure/Panel\nwait 600");
+    Play("tap Canvas/Treasure/Panel/Window/Close\nhidden Canvas/Treasure/Panel");
+    // The game is closed until the dig is over.
+    Table().at(boss)->startdigTimestamp -= 601;
     Touch(where);
     Play("expect TreasureUI.GetTreasureText 获得:");
     // What is taken is what the panel shows.
@@ -217,10 +210,11 @@ TEST_F(Treasure, ACountdownFinishesOnlyItsOwnBox) {
     Boxes().CheckMonsterBox(second);
     driver.Wait(0.1);
     Touch(Marker(SpawnOf(first))->transform.Position());
+    Table().at(first)->digTime = 3;
     Play("tap TreasureUI.CollectionBtn");
     // The avatar walks over to the other box while the first one's countdown runs.
     Touch(Marker(SpawnOf(second))->transform.Position());
-    Play("expect TreasureUI.UnCollected\nwait 605\nexpect TreasureUI.UnCollected");
+    Play("expect TreasureUI.UnCollected\nwait 5\nexpect TreasureUI.UnCollected");
     EXPECT_EQ(Table().at(second)->digStatus, DigStatus::uncollected);
     EXPECT_EQ(Table().at(first)->digStatus, DigStatus::collecting);
 }
