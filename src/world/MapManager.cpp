@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "screens/MessageManager.h"
 #include "world/MiniMapManager.h"
@@ -46,6 +47,12 @@ void MapManager::Start() {
     });
 }
 
+// A load or a placement on its way must not reach a scene that is going.
+void MapManager::OnDestroy() {
+    mapLoad.EndUse();
+    placement.Stop();
+}
+
 void MapManager::LoadMap(int index, std::function<void()> callback) {
     if (index < 0 || index >= MAP_COUNT) {
         MessageManager::DialogMessage("当前boss未开放！");
@@ -63,21 +70,27 @@ void MapManager::LoadMap(int index, std::function<void()> callback) {
     curMapType = static_cast<MapType>(index);
     if (LoadingPanel) LoadingPanel->SetActive(true);
     SaveDataManager::Instance().saveData->curMapId = index > 0 ? 1 : 0;
-    ResourceManager::Instance().LoadAsync<Object>(
-        mapLoad, fmt::format("Maps/Map_{}", index),
-        [this, index, callback = std::move(callback)](Object* made) {
-            if (made) {
-                made->SetParent(&GetObject());
-                made->SetActive(true);
-                if (CurMap) CurMap->Destroy();
-                CurMap = made;
-                // The revealed boxes went with the old map; this one gets its own.
-                TreasureManager::Instance().InitTreasuresDict();
-            } else {
-                spdlog::error("Failed to load map: {}", index);
-            }
-            if (callback) callback();
-        });
+    // Always in a later frame: a template that was loaded before would arrive inside this call, and so
+    // destroy the gate whose contact asked for it while its hook still runs.
+    engine::Invoke(mapLoad, 0, [this, index, callback = std::move(callback)]() mutable {
+        ResourceManager::Instance().LoadAsync<Object>(
+            mapLoad, fmt::format("Maps/Map_{}", index),
+            [this, index, callback = std::move(callback)](Object* made) {
+                if (made) {
+                    made->SetParent(&GetObject());
+                    made->SetActive(true);
+                    if (CurMap) CurMap->Destroy();
+                    CurMap = made;
+                    // The old gate went with its map, and with it every contact that held the gates shut.
+                    changeFlag = true;
+                    // The revealed boxes went with the old map; this one gets its own.
+                    TreasureManager::Instance().InitTreasuresDict();
+                } else {
+                    spdlog::error("Failed to load map: {}", index);
+                }
+                if (callback) callback();
+            });
+    });
 }
 
 void MapManager::LoadMapCallback(const EventArgs& args) {

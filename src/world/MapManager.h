@@ -32,6 +32,7 @@ public:
 
     void Declare(Fields& fields) override;
     void Start() override;
+    void OnDestroy() override;
 
     void LoadMap(int index, std::function<void()> callback);
     // "LOADMAP" [int map] or [int map, int boss monster id].

@@ -182,7 +182,12 @@ TEST_F(SaveTest, TheAutosaveComesEveryThirtySecondsAndOutlivesAFailure) {
     driver.Wait(2);
     const auto saved = Saved();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->playerData, (PlayerData{.Name = "小骷髅", .Level = 1, .Sex = 1, .TapID = "local"}));
+    // The avatar has not moved from where a new character starts.
+    EXPECT_EQ(saved->playerData, (PlayerData{.Name = "小骷髅",
+                                             .Level = 1,
+                                             .Sex = 1,
+                                             .TapID = "local",
+                                             .playerPosition = SerVector3(-36, -2, 0)}));
     EXPECT_NEAR(saved->createTimeStamp, START, 10);
 }
 

@@ -1,0 +1,83 @@
+// The two shipped maps, walked on their own walk graphs: every marker, the gate and the arrival point can
+// be reached from where a new character starts (the first map) or arrives (the second), standing on open
+// ground.
+#include <fmt/core.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PathGrid.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "support/EngineTest.h"
+#include "world/MapItem.h"
+#include "world/TransmitItem.h"
+
+namespace game {
+namespace {
+
+// Where a new character stands on the first map, from the map's middle.
+constexpr Vec2 START{6.0f - 42, 19.0f - 21};
+// The avatar's collider and a marker's, which touch below the sum.
+constexpr float AVATAR = 0.4f;
+
+float Reach(const Object& object) {
+    const auto* collider = object.GetComponent<engine::Collider>();
+    return collider ? collider->radius * object.transform.WorldScale().x : 0;
+}
+
+class Maps : public test::EngineTest {
+protected:
+    Maps() { engine::ComponentRegistry::Get().Add<MapItem, TransmitItem>(); }
+
+    Object& Load(int index) {
+        Object& map = engine::Assembly::Instantiate(fmt::format("Maps/Map_{}", index));
+        Step();
+        return map;
+    }
+
+    // Every object that the avatar may be sent to.
+    static std::vector<Object*> Goals(Object& map) {
+        std::vector<Object*> goals;
+        for (const char* parent : {"MonsterPosCollection", "NormalPets", "RandomPets"}) {
+            for (Object* marker : map.Child(parent)->Children()) goals.push_back(marker);
+        }
+        if (Object* fixed = map.Child("3001")) goals.push_back(fixed);
+        return goals;
+    }
+
+    // Lists what cannot be reached from `from`, or stands where the avatar cannot.
+    static std::vector<std::string> Faults(Object& map, Vec2 from) {
+        const auto& grid = map.Require<engine::PathGrid>();
+        auto goals = Goals(map);
+        goals.push_back(map.Child("Gate"));
+        goals.push_back(map.Child("TransMitPos"));
+        std::vector<std::string> faults;
+        for (Object* goal : goals) {
+            const Vec2 to(goal->transform.Position());
+            const auto path = grid.FindPath(from, to);
+            if (path.empty() || glm::distance(path.back(), to) >= Reach(*goal) + AVATAR) {
+                faults.push_back(goal->name + " cannot be reached");
+            } else if (!grid.IsWalkable(to)) {
+                faults.push_back(goal->name + " stands on blocked ground");
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_F(Maps, EveryMarkerOfTheFirstMapCanBeWalkedToFromTheStart) {
+    Object& map = Load(0);
+    EXPECT_THAT(Faults(map, START), testing::IsEmpty());
+    // Fourteen wave points and eight bosses.
+    EXPECT_EQ(map.Child("MonsterPosCollection")->ChildCount(), 22);
+}
+
+TEST_F(Maps, EveryMarkerOfTheDesertCanBeWalkedToFromTheArrival) {
+    Object& map = Load(1);
+    const Vec2 arrival(map.Child("TransMitPos")->transform.Position());
+    EXPECT_THAT(Faults(map, arrival), testing::IsEmpty());
+    EXPECT_EQ(map.Child("MonsterPosCollection")->ChildCount(), 21);
+    // The arrival point keeps clear of the gate, which would send the avatar straight back.
+    EXPECT_GT(glm::distance(arrival, Vec2(map.Child("Gate")->transform.Position())), 0.8f + AVATAR + 2);
+}
+
+}  // namespace
+}  // namespace game
