@@ -52,6 +52,8 @@
 #include "world/PinchZoom.h"
 #include "world/PlayerMoveController.h"
 #include "world/TransmitItem.h"
+#include "world/TreasureItem.h"
+#include "world/TreasureUI.h"
 
 namespace app {
 
@@ -62,6 +64,7 @@ void RegisterComponents() {
     registry.Add<Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
+    registry.Add<TreasureItem, TreasureUI>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();

@@ -10,7 +10,9 @@
 #include "config/CsvDataMgr.h"
 #include "core/GlobalEvent.h"
 #include "fight/SkillManager.h"
+#include "screens/DialogManager.h"
 #include "screens/MessageManager.h"
+#include "world/TreasureManager.h"
 
 namespace game {
 
@@ -30,6 +32,21 @@ void ReadBook(BagItemManager& bag, const EquipConfig& book) {
     if (SkillManager::Instance().LearnSkill(book.id)) bag.ConsumeBagItemByID(book.id, 1);
 }
 
+// Hides a box at a boss, and spends the map only if one was hidden.
+void UseTreasureMap(BagItemManager& bag, int mapId) {
+    const bool silver = mapId == GlobalConfig::SilverMap;
+    const auto kind = silver ? BoxTreasureType::silver : BoxTreasureType::gold;
+    TreasureManager::Instance().GenerateBoxMonsterDict(
+        static_cast<int>(kind), [&bag, mapId, silver](bool hidden, int boss) {
+            if (!hidden)
+                return MessageManager::DialogMessage(silver ? "宝箱数量达到上限，请寻宝！"
+                                                            : "宝箱数量达到上限，请寻宝！！");
+            MessageManager::DialogMessage(
+                fmt::format("宝箱藏匿在{}处！", CsvDataMgr::MonsterTable.Require(boss).Name));
+            bag.ConsumeBagItemByID(mapId, 1);
+        });
+}
+
 }  // namespace
 
 void BagItemManager::UseItem(int index) {
@@ -46,6 +63,10 @@ void BagItemManager::UseItem(int index) {
         case GlobalConfig::SingleGoldBrick: return cashIn(GlobalConfig::BrickPrice);
         case GlobalConfig::GoldBricks: return cashIn(GlobalConfig::ManyBricksPrice);
         case GlobalConfig::SuperBlessOil: return UseSuperBlessOil();
+        case GlobalConfig::BlessOil: return DialogManager::Instance().ShowBlessOilDialog();
+        case GlobalConfig::OreStone: return DialogManager::Instance().ShowPurifyDialog();
+        case GlobalConfig::SilverMap:
+        case GlobalConfig::GoldMap: return UseTreasureMap(*this, row.id);
         default: return;
     }
 }

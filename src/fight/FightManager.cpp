@@ -26,6 +26,7 @@
 #include "screens/StateUI.h"
 #include "screens/UIManager.h"
 #include "world/PlayerManager.h"
+#include "world/TreasureManager.h"
 
 namespace game {
 
@@ -235,6 +236,7 @@ void FightManager::EntityDeadCallback(const EventArgs& objs) {
             GlobalEvent::DispatchEvent(EventDefine::SHOWTRANSMIT,
                                        {platform::Preferences::GetInt(BOSS_ID_KEY, 0) > GATE_BOSS});
             if (boss) {
+                TreasureManager::Instance().CheckMonsterBox(id);
                 StopFightLogic();
                 GlobalEvent::DispatchEvent(EventDefine::BOSSFIGHTEND, {id});
                 return;

@@ -1,6 +1,7 @@
 // How any screen opens one of the menu scene's shared dialogs. Nothing opens while there is no such panel.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,15 @@ public:
     // For the marker that the avatar touched: a spawn point's, or a wild pet's, named by its id.
     void OpenFightDialog(std::string_view markerName) const;
     void OpenPetFightDialog(std::string_view markerName) const;
+    // The tool dialogs that raw ore and bless oil open from the bag, and the question about the earnings of
+    // the time away (DialogManagerTools.cpp).
+    void ShowPurifyDialog() const;
+    void ShowBlessOilDialog() const;
+    void InitOffLineDialog() const;
+    // Whole seconds since the game was left idling, by the game clock.
+    static std::int64_t GetOffLineTimeDif();
+    // The seconds one wave took while idling; 0 when the save has no such figure.
+    static float GetOffLineWave();
 
     Ref<DialogUI> dialogUI;
 

@@ -21,6 +21,7 @@ void DialogUI::Declare(Fields& fields) {
     fields("confirmButton", confirmButton);
     fields("minValue", minValue);
     fields("maxValue", maxValue);
+    DeclareToolDialogs(fields);
 }
 
 void DialogUI::Start() {
@@ -29,6 +30,7 @@ void DialogUI::Start() {
     plusButton->onClick.SetListener(*this, [this] { OnAddButtonClick(); });
     reduceButton->onClick.SetListener(*this, [this] { OnSubtractButtonClick(); });
     StartFightDialogs();
+    StartToolDialogs();
 }
 
 void DialogUI::SliderItemDialog(int count, std::string_view title, std::function<void(int)> action) {

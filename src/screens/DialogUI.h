@@ -1,7 +1,8 @@
 // The dialogs that the menu scene's screens share; they open them through DialogManager. Each opening binds
 // the buttons anew. Play goes on behind a dialog, so a button acts only if its stack is still in its slot.
 //
-// DialogUI.cpp has the start and the quantity dialog, and DialogUIItems.cpp the item dialogs.
+// DialogUI.cpp has the start and the quantity dialog, DialogUIItems.cpp the item dialogs, and
+// DialogUITools.cpp the ore-purifying and bless-oil dialogs and the question about the time away.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,23 @@ public:
     void StartToFight(int mongenId);
     void StartToFightPet(int petId);
     static int GetMaxIdInCombatList(std::string_view combatList);
+    // Tools and the time away.
+    // The earnings of that time: what confirming settles. An answer either way clears the question.
+    void InitOffLineCheckDialog(std::int64_t seconds, float waveSeconds);
+    // The result page, which the game does not open.
+    void InitOffLineDialog(std::string_view normalTime, std::string_view highTime, int waves, long long exp,
+                           long long gold);
+    void ShowPurifyDialog();
+    // Up to `tries` raw ores into purified ones, at 100000 gold each; those below the filter are lost.
+    void GeneratePurifyOre(int tries);
+    void ShowBlessOilDialog();
+    // Up to `oils` bless oils on the worn weapon, until its luck reaches the target.
+    void UseBlessOil(int oils);
+    void InitDropDownPurificationStoneFilter();
+    void InitDropDownBlessOilFilter();
+
+    int PurifyNumberLimit = 0;
+    int BlessNumberLimit = 0;
 
 private:
     // In the order of `buttons`.
@@ -59,6 +77,8 @@ private:
     using Slots = const ItemSlots& (*)();
 
     void DeclareItemDialogs(Fields& fields);
+    void DeclareToolDialogs(Fields& fields);
+    void StartToolDialogs();
     void OpenItemDialog(const ItemPane& pane, const ItemData& item);
     // The buttons appear over the slots, where the second half of a double tap would drop the item.
     Routine SitOutDoubleTap();
@@ -119,6 +139,25 @@ private:
     Ref<Button> confirmButton;
     float minValue = 1;
     float maxValue = 999;
+
+    // Tools and the time away.
+    Ref<Object> OffLineDialog;
+    Ref<Object> checkPage;
+    Ref<Text> checkPageContent;
+    Ref<Button> yesButton;
+    Ref<Button> noButton;
+    Ref<Object> calculatePage;
+    Ref<Text> content;
+    Ref<Object> PurifyStoneDialog;
+    Ref<Dropdown> dropDownPurificationStoneFilter;
+    Ref<Button> BtnPurifyOne;
+    Ref<Button> BtnPurifyTen;
+    Ref<Button> BtnPurifyHundred;
+    Ref<Object> BlessOilDialog;
+    Ref<Dropdown> dropDownBlessOilFilter;
+    Ref<Button> BtnBlessOne;
+    Ref<Button> BtnBlessTen;
+    Ref<Button> BtnBlessHundred;
 };
 
 }  // namespace game

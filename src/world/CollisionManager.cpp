@@ -13,6 +13,7 @@
 #include "world/PetCountdown.h"
 #include "world/PetPos.h"
 #include "world/PlayerManager.h"
+#include "world/TreasureManager.h"
 #include "world/PlayerMoveController.h"
 
 namespace game::Move {
@@ -71,6 +72,7 @@ void CollisionManager::HandleTriggerEnter2D(Object& target) {
     auto& dialogs = DialogManager::Instance();
     if (target.tag == "Monster" && IsOpen(target)) {
         dialogs.OpenFightDialog(target.name);
+        TreasureManager::Instance().curMonster = &target;
         PlayerManager::Instance().HidePlayerIcon();
     } else if (target.tag == "Pet" && IsOpen(target)) {
         dialogs.OpenPetFightDialog(target.name);

@@ -18,6 +18,8 @@
 #include "world/MiniMapUI.h"
 #include "world/PlayerMoveController.h"
 #include "world/TransmitManager.h"
+#include "world/TreasureManager.h"
+#include "world/TreasureUI.h"
 
 namespace game {
 
@@ -42,7 +44,6 @@ void MapManager::Start() {
             followCam->GetTransform().SetPosition({at.x, at.y, followCam->GetTransform().Position().z});
         }
         if (LoadingPanel) LoadingPanel->SetActive(false);
-        // The treasure boxes bind to the saved table here once their manager exists.
     });
 }
 
@@ -82,6 +83,8 @@ void MapManager::LoadMap(int index, std::function<void()> callback) {
                     CurMap = made;
                     // The old gate went with its map, and with it every contact that held the gates shut.
                     changeFlag = true;
+                    // The revealed boxes went with the old map; this one gets its own.
+                    TreasureManager::Instance().InitTreasuresDict();
                 } else {
                     spdlog::error("Failed to load map: {}", index);
                 }
@@ -127,8 +130,10 @@ void MapManager::PlaceAt(Vec3 point) {
 
 void MapManager::InitTransformCallback(const EventArgs&) {
     // Before the map has arrived there is nothing to hand over yet.
-    if (!CurMap) return;
-    // The treasure panel takes "CheastCollection" and "MonsterPosCollection" of CurMap from here.
+    TreasureUI* panel = TreasureManager::Instance().treasureUI.Get();
+    if (!CurMap || !panel) return;
+    panel->TreasuresParent = CurMap->FindChild("CheastCollection");
+    panel->monsterParent = CurMap->FindChild("MonsterPosCollection");
 }
 
 Routine MapManager::CountDown(float time, std::function<void()> callback) {
