@@ -13,8 +13,8 @@
 #include "world/PetCountdown.h"
 #include "world/PetPos.h"
 #include "world/PlayerManager.h"
-#include "world/TreasureManager.h"
 #include "world/PlayerMoveController.h"
+#include "world/TreasureManager.h"
 
 namespace game::Move {
 
