@@ -19,8 +19,14 @@ protected:
 
     static MapManager& Maps() { return *MapManager::Find(); }
     static std::string Shown() { return Maps().CurMap ? Maps().CurMap->name : ""; }
-    static Vec2 Avatar() { return Vec2(Object::Find("Player/Circle")->transform.Position()); }
+    // Hidden while it stands on a marker that it engaged.
+    static Vec2 Avatar() { return Vec2(PlayerMoveController::Find()->player->transform.Position()); }
     static Vec2 At(std::string_view name) { return Vec2(Object::Find(name)->transform.Position()); }
+    // Markers float up and down by up to 0.6 units, so only x stands still.
+    static void ExpectOnMarker(std::string_view name) {
+        EXPECT_NEAR(Avatar().x, At(name).x, 0.01f);
+        EXPECT_NEAR(Avatar().y, At(name).y, 0.61f);
+    }
 };
 
 TEST_F(World, TheGateOpensPastTheGatekeeperAndLeadsThereAndBack) {
@@ -52,11 +58,11 @@ TEST_F(World, ATeleportPutsTheAvatarOnTheBossMarkerOfEitherMap) {
     TransmitManager::Instance().TransmitToBossPos(2030);
     Play("wait 4");
     EXPECT_EQ(Shown(), "Map_0");
-    EXPECT_LT(glm::distance(Avatar(), At("MonsterPosCollection/104")), 0.01f);
+    ExpectOnMarker("MonsterPosCollection/104");
     TransmitManager::Instance().TransmitToBossPos(2037);
     Play("wait 4");
     EXPECT_EQ(Shown(), "Map_1");
-    EXPECT_LT(glm::distance(Avatar(), At("MonsterPosCollection/111")), 0.01f);
+    ExpectOnMarker("MonsterPosCollection/111");
     // Unknown bosses change nothing.
     TransmitManager::Instance().TransmitToBossPos(1);
     Play("wait 1");

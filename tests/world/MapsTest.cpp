@@ -8,6 +8,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "support/EngineTest.h"
 #include "world/MapItem.h"
+#include "world/MonsterPos.h"
+#include "world/MovePingPang.h"
+#include "world/PetPos.h"
 #include "world/TransmitItem.h"
 
 namespace game {
@@ -25,7 +28,9 @@ float Reach(const Object& object) {
 
 class Maps : public test::EngineTest {
 protected:
-    Maps() { engine::ComponentRegistry::Get().Add<MapItem, TransmitItem>(); }
+    Maps() {
+        engine::ComponentRegistry::Get().Add<MapItem, MonsterPos, MovePingPang, PetPos, TransmitItem>();
+    }
 
     Object& Load(int index) {
         Object& map = engine::Assembly::Instantiate(fmt::format("Maps/Map_{}", index));
