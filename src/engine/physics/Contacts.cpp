@@ -1,6 +1,7 @@
 #include "engine/physics/Contacts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Guard.h"
 #include "engine/physics/Collider.h"
@@ -24,36 +25,48 @@ void Tell(Object& object, Object& other, bool begin) {
 }  // namespace
 
 void Contacts::Step() {
+    if (obstaclesChanged) IndexObstacles();
+
+    // Only what is not an obstacle is looked at afresh: the few things that move.
     struct Entry {
         Shape shape;
         Rect bounds;
         const Member* member;
     };
-    std::vector<Entry> entries;
-    entries.reserve(members.size());
+    std::vector<Entry> movers;
     for (const Member& member : members) {
+        if (member.obstacle) continue;
         const Shape shape = member.collider->WorldShape();
-        entries.push_back({shape, shape.Bounds(), &member});
+        movers.push_back({shape, shape.Bounds(), &member});
     }
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
 
     std::vector<Contact> now;
-    std::vector<const Entry*> open;
-    for (const Entry& entry : entries) {
-        std::erase_if(open, [&](const Entry* each) { return each->bounds.max.x <= entry.bounds.min.x; });
-        for (const Entry* each : open) {
-            const Rect both = each->bounds.Intersect(entry.bounds);
-            if (both.max.y <= both.min.y || !each->shape.Overlaps(entry.shape)) continue;
-            const Member* one = each->member;
-            const Member* two = entry.member;
-            if (&one->collider->GetObject() == &two->collider->GetObject()) continue;
-            // A map is mostly obstacles, and nothing listens to two of them touching.
-            if (one->collider->GetObject().tag == OBSTACLE && two->collider->GetObject().tag == OBSTACLE)
-                continue;
-            if (one->number > two->number) std::swap(one, two);
-            now.push_back({one->number, two->number, one->collider, two->collider});
+    const auto pair = [&](const Member* one, const Shape& oneShape, const Member* two,
+                          const Shape& twoShape) {
+        if (&one->collider->GetObject() == &two->collider->GetObject()) return;
+        if (!oneShape.Overlaps(twoShape)) return;
+        if (one->number > two->number) std::swap(one, two);
+        now.push_back({one->number, two->number, one->collider, two->collider});
+    };
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        for (std::size_t j = i + 1; j < movers.size(); ++j) {
+            const Rect both = movers[i].bounds.Intersect(movers[j].bounds);
+            if (both.max.x <= both.min.x || both.max.y <= both.min.y) continue;
+            pair(movers[i].member, movers[i].shape, movers[j].member, movers[j].shape);
         }
-        open.push_back(&entry);
+        ++visit;
+        ForCells(movers[i].bounds, [&](std::int64_t cell) {
+            const auto found = obstacleCells.find(cell);
+            if (found == obstacleCells.end()) return;
+            for (const int index : found->second) {
+                Obstacle& obstacle = obstacles[index];
+                if (obstacle.visited == visit) continue;
+                obstacle.visited = visit;
+                const Rect both = movers[i].bounds.Intersect(obstacle.bounds);
+                if (both.max.x <= both.min.x || both.max.y <= both.min.y) continue;
+                pair(movers[i].member, movers[i].shape, &obstacle.member, obstacle.shape);
+            }
+        });
     }
     std::ranges::sort(now, {}, &Contact::Key);
 
@@ -84,6 +97,32 @@ void Contacts::Step() {
     Deliver();
 }
 
+bool Contacts::IsObstacle(const Collider& collider) {
+    return collider.GetObject().tag == OBSTACLE;
+}
+
+template <class Visit>
+void Contacts::ForCells(const Rect& bounds, Visit&& visit) {
+    const auto cell = [](float at) { return static_cast<std::int64_t>(std::floor(at / CELL)); };
+    for (std::int64_t x = cell(bounds.min.x); x <= cell(bounds.max.x); ++x) {
+        for (std::int64_t y = cell(bounds.min.y); y <= cell(bounds.max.y); ++y)
+            visit((x << 32) ^ (y & 0xFFFFFFFF));
+    }
+}
+
+void Contacts::IndexObstacles() {
+    obstaclesChanged = false;
+    obstacles.clear();
+    obstacleCells.clear();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!members[i].obstacle) continue;
+        const Shape shape = members[i].collider->WorldShape();
+        const int index = static_cast<int>(obstacles.size());
+        obstacles.push_back({shape, shape.Bounds(), members[i]});
+        ForCells(obstacles.back().bounds, [&](std::int64_t cell) { obstacleCells[cell].push_back(index); });
+    }
+}
+
 bool Contacts::AreTouching(const Object& one, const Object& other) const {
     return std::ranges::any_of(contacts, [&](const Contact& contact) {
         const Object* first = &contact.first->GetObject();
@@ -96,13 +135,15 @@ bool Contacts::AreTouching(const Object& one, const Object& other) const {
 void Contacts::Add(Collider& collider) {
     if (collider.contactNumber == 0) collider.contactNumber = ++lastNumber;
     if (std::ranges::find(members, &collider, &Member::collider) == members.end()) {
-        members.push_back({&collider, collider.contactNumber});
+        members.push_back({&collider, collider.contactNumber, IsObstacle(collider)});
     }
+    if (IsObstacle(collider)) obstaclesChanged = true;
 }
 
 void Contacts::Remove(Collider& collider) {
     EndContacts(collider);
     std::erase_if(members, [&](const Member& member) { return member.collider == &collider; });
+    if (IsObstacle(collider)) obstaclesChanged = true;
     Deliver();
 }
 

@@ -1,14 +1,18 @@
 // Finds which colliders overlap, once a fixed step, and tells both sides when a contact begins or ends
 // (Component::OnContactBegin, OnContactEnd). Two obstacles are never paired, so a map's contacts are those
-// of the few things that move, and a sweep along x is all the broad phase that it needs. Colliders on one
-// object never touch each other.
+// of the few things that move. Obstacles stand still: they are placed in a grid whenever a collider comes or
+// goes, and an obstacle that is moved while shown is seen where it stood then. Colliders on one object never
+// touch each other.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/Service.h"
 #include "engine/base/Signal.h"
+#include "engine/physics/Shape.h"
 
 namespace engine {
 
@@ -56,8 +60,27 @@ private:
     struct Member {
         Collider* collider;
         std::uint64_t number;
+        bool obstacle;  // as tagged when it came
     };
+    struct Obstacle {
+        Shape shape;
+        Rect bounds;
+        Member member;
+        std::uint64_t visited = 0;
+    };
+    // Units; a map's obstacles are mostly smaller than this.
+    static constexpr float CELL = 2;
+
+    static bool IsObstacle(const Collider& collider);
+    template <class Visit>
+    static void ForCells(const Rect& bounds, Visit&& visit);
+    void IndexObstacles();
+
     std::vector<Member> members;
+    std::vector<Obstacle> obstacles;
+    std::unordered_map<std::int64_t, std::vector<int>> obstacleCells;
+    std::uint64_t visit = 0;
+    bool obstaclesChanged = false;
     std::vector<Contact> contacts;  // sorted by key
     std::vector<Event> queue;
     std::uint64_t lastNumber = 0;
