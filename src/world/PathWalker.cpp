@@ -28,7 +28,8 @@ void PathWalker::Update() {
     if (now != grid.Get() || glm::distance(goal, heading) > MOVED) {
         grid = now;
         heading = goal;
-        legs = now->FindPath(Vec2(self.Position()), goal);
+        // Round every marker but the one walked to, whose contact would open its own fight.
+        legs = now->FindPath(Vec2(self.Position()), goal, engine::PathGrid::Avoid::Markers);
         // The first point is where the walker stands.
         if (!legs.empty()) legs.erase(legs.begin());
     }

@@ -1,5 +1,6 @@
 // Walks its object towards a target object along the walk graph of the map shown, at a steady pace. It
-// finds a new way whenever the target moves or the map changes, and stands still where no way leads.
+// finds a new way whenever the target moves or the map changes, and stands still where no way leads. The
+// way keeps clear of the markers other than the one that the target lies on, where there is such a way.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,11 @@
 // The two shipped maps, walked on their own walk graphs: every marker, the gate and the arrival point can
 // be reached from where a new character starts (the first map) or arrives (the second), standing on open
-// ground.
+// ground, and the way to one never touches another marker anywhere on its float, which would open that
+// marker's fight instead.
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PathGrid.h"
@@ -26,6 +30,23 @@ float Reach(const Object& object) {
     return collider ? collider->radius * object.transform.WorldScale().x : 0;
 }
 
+// How near a walk along `path` comes to the middle of `marker` as it floats up and down.
+float Nearest(const std::vector<Vec2>& path, Object& marker) {
+    const Vec2 low(marker.transform.Position());
+    const auto* swing = marker.GetComponent<MovePingPang>();
+    const Vec2 high = low + Vec2(0, swing ? swing->floatAmplitude : 0);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const int samples = 1 + static_cast<int>(glm::distance(path[i], path[i + 1]) / 0.02f);
+        for (int s = 0; s <= samples; ++s) {
+            const Vec2 point = glm::mix(path[i], path[i + 1], static_cast<float>(s) / samples);
+            const float along = std::clamp(point.y, low.y, high.y);
+            nearest = std::min(nearest, glm::distance(point, Vec2(low.x, along)));
+        }
+    }
+    return nearest;
+}
+
 class Maps : public test::EngineTest {
 protected:
     Maps() {
@@ -48,20 +69,26 @@ protected:
         return goals;
     }
 
-    // Lists what cannot be reached from `from`, or stands where the avatar cannot.
+    // Lists what cannot be reached from `from`, stands where the avatar cannot, or is reached over another
+    // marker.
     static std::vector<std::string> Faults(Object& map, Vec2 from) {
         const auto& grid = map.Require<engine::PathGrid>();
-        auto goals = Goals(map);
+        const auto markers = Goals(map);
+        auto goals = markers;
         goals.push_back(map.Child("Gate"));
         goals.push_back(map.Child("TransMitPos"));
         std::vector<std::string> faults;
         for (Object* goal : goals) {
             const Vec2 to(goal->transform.Position());
-            const auto path = grid.FindPath(from, to);
+            const auto path = grid.FindPath(from, to, engine::PathGrid::Avoid::Markers);
             if (path.empty() || glm::distance(path.back(), to) >= Reach(*goal) + AVATAR) {
                 faults.push_back(goal->name + " cannot be reached");
             } else if (!grid.IsWalkable(to)) {
                 faults.push_back(goal->name + " stands on blocked ground");
+            }
+            for (Object* other : markers) {
+                if (other != goal && !path.empty() && Nearest(path, *other) < Reach(*other) + AVATAR)
+                    faults.push_back("the way to " + goal->name + " touches " + other->name);
             }
         }
         return faults;

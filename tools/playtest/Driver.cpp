@@ -72,7 +72,8 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
     const Vec2 to(goal.transform.Position());
     std::vector<Vec2> way{from, to};
     if (const PathGrid* grid = Stage::Get().FindComponent<PathGrid>()) {
-        way = grid->FindPath(from, to);
+        // The way that the avatar takes, round the other markers, so that no tap lands on one of them.
+        way = grid->FindPath(from, to, PathGrid::Avoid::Markers);
         if (way.empty()) {
             reason = fmt::format("no way leads from the avatar to {}", target);
             return std::nullopt;

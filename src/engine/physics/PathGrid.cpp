@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view OBSTACLE = "Obstacle";
+constexpr std::string_view SOFT[] = {"Monster", "Pet"};
 constexpr int BLOCKED = -1;
 constexpr float DIAGONAL = 1.41421356f;
 // A slight lean towards the goal, so that of many equal ways few are tried.
@@ -34,6 +35,8 @@ constexpr Step STEPS[] = {{1, 0, 1},        {-1, 0, 1},        {0, 1, 1},       
 void PathGrid::Declare(Fields& fields) {
     fields("cell", cell);
     fields("clearance", clearance);
+    fields("softClearance", softClearance);
+    fields("softRise", softRise);
 }
 
 void PathGrid::Scan() {
@@ -42,9 +45,31 @@ void PathGrid::Scan() {
     columns = std::max(1, static_cast<int>(std::ceil(area.Size().x / cell)));
     rows = std::max(1, static_cast<int>(std::ceil(area.Size().y / cell)));
     region.assign(static_cast<std::size_t>(columns) * rows, 0);
+    softCount.assign(region.size(), 0);
+    soft.clear();
 
     for (const Collider* collider : GetObject().GetComponentsInChildren<Collider>()) {
-        if (!collider->IsRunning() || collider->GetObject().tag != OBSTACLE) continue;
+        if (!collider->IsRunning()) continue;
+        const std::string& tag = collider->GetObject().tag;
+        if (std::ranges::find(SOFT, tag) != std::end(SOFT)) {
+            soft.push_back(collider->WorldShape());
+            const int which = static_cast<int>(soft.size()) - 1;
+            const Rect bounds = soft.back().Bounds();
+            const glm::ivec2 from(
+                glm::max(glm::floor((bounds.min - softClearance - area.min) / cell), Vec2(0)));
+            const glm::ivec2 to(
+                glm::min(glm::floor((bounds.max + Vec2(0, softRise) + softClearance - area.min) / cell),
+                         Vec2(columns - 1, rows - 1)));
+            for (int y = from.y; y <= to.y; ++y) {
+                for (int x = from.x; x <= to.x; ++x) {
+                    const int index = y * columns + x;
+                    if (SoftDistance(which, Middle(index)) < softClearance && softCount[index] < UINT8_MAX)
+                        ++softCount[index];
+                }
+            }
+            continue;
+        }
+        if (tag != OBSTACLE) continue;
         const Shape shape = collider->WorldShape();
         const Rect bounds = shape.Bounds();
         const glm::ivec2 from(glm::max(glm::floor((bounds.min - clearance - area.min) / cell), Vec2(0)));
@@ -79,23 +104,62 @@ void PathGrid::Scan() {
     }
 }
 
-std::vector<Vec2> PathGrid::FindPath(Vec2 from, Vec2 to) const {
-    if (region.empty()) return {};
-    const int start = NearestWalkable(CellAt(from));
-    const int goal = NearestWalkable(CellAt(to));
-    if (start < 0 || goal < 0 || region[start] != region[goal]) return {};
+bool PathGrid::Blocks::operator()(int index) const {
+    if (grid.region[index] == BLOCKED) return true;
+    if (!soft || grid.softCount[index] == 0) return false;
+    // Kept by more soft blockers than the goal's own.
+    int opened = 0;
+    for (const int which : open) {
+        if (grid.SoftDistance(which, grid.Middle(index)) < grid.softClearance) ++opened;
+    }
+    return grid.softCount[index] > opened;
+}
 
-    std::vector<Vec2> way{IsWalkable(from) ? from : Middle(start)};
-    const std::vector<int> cells = Search(start, goal);
+float PathGrid::SoftDistance(int which, Vec2 point) const {
+    const Shape& shape = soft[which];
+    if (!(softRise > 0)) return shape.Distance(point);
+    // The shape swept upwards over its float.
+    Shape swept = shape;
+    if (shape.round) {
+        swept.center.y = std::clamp(point.y, shape.center.y, shape.center.y + softRise);
+    } else {
+        swept.center.y += softRise / 2;
+        swept.half.y += softRise / 2;
+    }
+    return swept.Distance(point);
+}
+
+std::vector<Vec2> PathGrid::FindPath(Vec2 from, Vec2 to, Avoid avoid) const {
+    if (region.empty()) return {};
+    if (avoid == Avoid::Markers && !soft.empty()) {
+        Blocks blocked{*this, true, {}};
+        for (int which = 0; which < static_cast<int>(soft.size()); ++which) {
+            if (SoftDistance(which, to) < softClearance) blocked.open.push_back(which);
+        }
+        std::vector<Vec2> path = Way(from, to, blocked);
+        if (!path.empty()) return path;
+    }
+    return Way(from, to, Blocks{*this});
+}
+
+std::vector<Vec2> PathGrid::Way(Vec2 from, Vec2 to, const Blocks& blocked) const {
+    const int start = NearestWalkable(CellAt(from), blocked);
+    const int goal = NearestWalkable(CellAt(to), blocked);
+    if (start < 0 || goal < 0 || region[start] != region[goal]) return {};
+    const std::vector<int> cells = Search(start, goal, blocked);
+    if (cells.empty()) return {};
+
+    const auto free = [&](Vec2 point) { return area.Contains(point) && !blocked(CellAt(point)); };
+    std::vector<Vec2> way{free(from) ? from : Middle(start)};
     for (std::size_t i = 1; i + 1 < cells.size(); ++i) way.push_back(Middle(cells[i]));
-    way.push_back(IsWalkable(to) ? to : Middle(goal));
+    way.push_back(free(to) ? to : Middle(goal));
 
     // Pulls the string tight: from each corner straight on to the farthest point in sight.
     std::vector<Vec2> path{from};
     if (way.front() != from) path.push_back(way.front());
     for (std::size_t at = 0; at + 1 < way.size();) {
         std::size_t next = at + 1;
-        while (next + 1 < way.size() && IsClearLine(way[at], way[next + 1])) ++next;
+        while (next + 1 < way.size() && IsClearLine(way[at], way[next + 1], blocked)) ++next;
         path.push_back(way[next]);
         at = next;
     }
@@ -116,8 +180,8 @@ Vec2 PathGrid::Middle(int index) const {
     return area.min + (Vec2(index % columns, index / columns) + 0.5f) * cell;
 }
 
-int PathGrid::NearestWalkable(int index) const {
-    if (region[index] != BLOCKED) return index;
+int PathGrid::NearestWalkable(int index, const Blocks& blocked) const {
+    if (!blocked(index)) return index;
     const int x0 = index % columns;
     const int y0 = index / columns;
     // Ring after ring around it, until no farther ring can hold a nearer cell.
@@ -128,7 +192,7 @@ int PathGrid::NearestWalkable(int index) const {
             for (int x = std::max(0, x0 - ring); x <= std::min(columns - 1, x0 + ring); ++x) {
                 const int distance = (x - x0) * (x - x0) + (y - y0) * (y - y0);
                 const bool onRing = std::max(std::abs(x - x0), std::abs(y - y0)) == ring;
-                if (onRing && region[y * columns + x] != BLOCKED && distance < bestDistance) {
+                if (onRing && distance < bestDistance && !blocked(y * columns + x)) {
                     best = y * columns + x;
                     bestDistance = distance;
                 }
@@ -138,16 +202,16 @@ int PathGrid::NearestWalkable(int index) const {
     return best;
 }
 
-bool PathGrid::IsClearLine(Vec2 from, Vec2 to) const {
+bool PathGrid::IsClearLine(Vec2 from, Vec2 to, const Blocks& blocked) const {
     const int samples = static_cast<int>(std::ceil(glm::distance(from, to) / (cell * LINE_STEP)));
     for (int i = 0; i <= samples; ++i) {
-        if (!IsWalkable(glm::mix(from, to, samples == 0 ? 0.0f : static_cast<float>(i) / samples)))
-            return false;
+        const Vec2 point = glm::mix(from, to, samples == 0 ? 0.0f : static_cast<float>(i) / samples);
+        if (!area.Contains(point) || blocked(CellAt(point))) return false;
     }
     return true;
 }
 
-std::vector<int> PathGrid::Search(int start, int goal) const {
+std::vector<int> PathGrid::Search(int start, int goal, const Blocks& blocked) const {
     const glm::ivec2 target(goal % columns, goal / columns);
     const auto estimate = [&](int index) {
         const glm::ivec2 apart = glm::abs(glm::ivec2(index % columns, index / columns) - target);
@@ -161,7 +225,7 @@ std::vector<int> PathGrid::Search(int start, int goal) const {
     cost[start] = 0;
     open.emplace(estimate(start), start);
     const auto free = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < columns && y < rows && region[y * columns + x] != BLOCKED;
+        return x >= 0 && y >= 0 && x < columns && y < rows && !blocked(y * columns + x);
     };
     while (!open.empty()) {
         const auto [guess, at] = open.top();
@@ -180,6 +244,7 @@ std::vector<int> PathGrid::Search(int start, int goal) const {
             open.emplace(reached + estimate(next), next);
         }
     }
+    if (goal != start && cameFrom[goal] < 0) return {};
     std::vector<int> cells;
     for (int at = goal; at >= 0; at = cameFrom[at]) cells.push_back(at);
     std::ranges::reverse(cells);

@@ -27,7 +27,8 @@ float Length(const std::vector<Vec2>& path) {
 
 class PathGridTest : public test::EngineTest {
 protected:
-    // A map 20 by 10, with a round rock of radius 2 in the middle and a pen of walls on the right.
+    // A map 20 by 10, with a round rock of radius 2 in the middle and a pen of walls on the right; a marker
+    // on the upper left and a pet that shuts off the lower left corner from the markers' ways.
     PathGridTest()
         : map(Build(R"(
             <Object name="Map" size="20 10"><PathGrid cell="0.25" clearance="0.3"/>
@@ -38,7 +39,8 @@ protected:
                 <Object tag="Obstacle" at="-1.5 0"><Collider size="0.5 3.5"/></Object>
                 <Object tag="Obstacle" at="1.5 0"><Collider size="0.5 3.5"/></Object>
               </Object>
-              <Object name="Marker" at="-5 3"><Collider radius="1"/></Object>
+              <Object name="Marker" tag="Monster" at="-5 3"><Collider radius="1"/></Object>
+              <Object name="Pet" tag="Pet" at="-8 -3.5"><Collider radius="1.5"/></Object>
             </Object>)")),
           grid(map.Require<PathGrid>()) {
         Step();
@@ -81,6 +83,25 @@ TEST_F(PathGridTest, AGoalOnAnObstacleIsReplacedByTheNearestPointBesideIt) {
     const auto outside = grid.FindPath({-6, 0}, {-30, 0});
     ASSERT_FALSE(outside.empty());
     EXPECT_NEAR(outside.back().x, -10, 0.3f) << "beyond the edge: the edge";
+}
+
+TEST_F(PathGridTest, AMarkersWayRoundsOtherMarkersButEndsOnItsOwn) {
+    constexpr auto MARKERS = PathGrid::Avoid::Markers;
+    const auto past = grid.FindPath({-8, 3}, {-3, 3}, MARKERS);
+    ASSERT_FALSE(past.empty());
+    EXPECT_EQ(past.back(), Vec2(-3, 3));
+    // The marker's own radius, the clearance less half a cell's diagonal.
+    EXPECT_GE(Closest(past, {-5, 3}), 1 + grid.softClearance - 0.2f);
+
+    const auto onto = grid.FindPath({-8, 3}, {-5, 3.4f}, MARKERS);
+    ASSERT_FALSE(onto.empty());
+    EXPECT_EQ(onto.back(), Vec2(-5, 3.4f)) << "the goal's own marker stays open";
+    EXPECT_THAT(grid.FindPath({-8, 3}, {-5, 3.4f}), ElementsAre(Vec2(-8, 3), Vec2(-5, 3.4f)));
+
+    // The corner behind the pet is reached only over it: then the plain way is taken.
+    const auto corner = grid.FindPath({-6, 0}, {-9.9f, -4.9f}, MARKERS);
+    ASSERT_FALSE(corner.empty());
+    EXPECT_EQ(corner.back(), Vec2(-9.9f, -4.9f));
 }
 
 TEST_F(PathGridTest, ARescanSeesObstaclesMovedHiddenOrGone) {
