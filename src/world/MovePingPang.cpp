@@ -18,15 +18,14 @@ void MovePingPang::Start() {
 }
 
 void MovePingPang::Up() {
-    const Vec3 at = GetTransform().Position();
+    // The map is laid out in units, so a local offset is one in the world too.
     engine::Tween(*this, GetObject(), floatDuration, engine::ease::OutQuad)
-        .Move(at + Vec3(0, floatAmplitude, 0), [this] { Down(); });
+        .LocalMoveBy(Vec3(0, floatAmplitude, 0), [this] { Down(); });
 }
 
 void MovePingPang::Down() {
-    const Vec3 at = GetTransform().Position();
     engine::Tween(*this, GetObject(), floatDuration, engine::ease::InQuad)
-        .Move(at - Vec3(0, floatAmplitude, 0), [this] { Up(); });
+        .LocalMoveBy(Vec3(0, -floatAmplitude, 0), [this] { Up(); });
 }
 
 }  // namespace game

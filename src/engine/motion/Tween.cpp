@@ -50,6 +50,15 @@ RoutineHandle Tween::Move(Vec3 to, Done done) const {
     return Run(step, std::move(done));
 }
 
+RoutineHandle Tween::LocalMoveBy(Vec3 offset, Done done) const {
+    Transform& transform = target.transform;
+    const auto step = [&transform, offset, curve = curve, last = 0.0f](float t) mutable {
+        transform.SetLocalPosition(transform.LocalPosition() +
+                                   offset * (curve(t) - std::exchange(last, curve(t))));
+    };
+    return Run(step, std::move(done));
+}
+
 RoutineHandle Tween::LocalJump(Vec3 to, float height, Done done) const {
     Transform& transform = target.transform;
     const auto step = [&transform, way = to - transform.LocalPosition(), height, curve = curve,

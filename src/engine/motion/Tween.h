@@ -23,6 +23,8 @@ public:
 
     // To a position in the world.
     RoutineHandle Move(Vec3 to, Done done = {}) const;
+    // By an offset in the parent's space; cheaper than Move, as it never works out where the object stands.
+    RoutineHandle LocalMoveBy(Vec3 offset, Done done = {}) const;
     // To a local position, in one arc that rises `height` above the straight way.
     RoutineHandle LocalJump(Vec3 to, float height, Done done = {}) const;
     // Out by `offset` and back.
