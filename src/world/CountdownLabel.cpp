@@ -2,6 +2,7 @@
 
 #include "config/GlobalConfig.h"
 #include "core/PoolManager.h"
+#include "core/TimeManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
@@ -27,6 +28,13 @@ void Give(Ref<Text>& text) {
     if (Object* label = text->GetObject().Parent())
         PoolManager::PushObj(GlobalConfig::PrefabCountDownText, *label);
     text = nullptr;
+}
+
+bool Show(const Ref<Text>& text, std::int64_t endStamp) {
+    const int remaining = TimeManager::Instance().GetRemainSecond(endStamp);
+    if (remaining <= 0) return false;
+    if (text) text->SetText(TimeManager::GetCountdownString(remaining));
+    return true;
 }
 
 }  // namespace game::CountdownLabel

@@ -88,19 +88,10 @@ void MonsterPos::StartCountdown() {
 }
 
 Routine MonsterPos::ShowCountDown(std::int64_t countDownStamp) {
-    if (BossChallengeManager::Instance().CheckBossCountdown(monsterConfig->IDX)) {
-        RemoveCountdown();
-        co_return;
+    if (!BossChallengeManager::Instance().CheckBossCountdown(monsterConfig->IDX)) {
+        while (CountdownLabel::Show(MonsterCountdownText, countDownStamp)) co_await WaitSeconds(1);
     }
-    for (;;) {
-        const int remaining = TimeManager::Instance().GetRemainSecond(countDownStamp);
-        if (remaining <= 0) {
-            RemoveCountdown();
-            co_return;
-        }
-        if (MonsterCountdownText) MonsterCountdownText->SetText(TimeManager::GetCountdownString(remaining));
-        co_await WaitSeconds(1);
-    }
+    RemoveCountdown();
 }
 
 void MonsterPos::RemoveCountdown() {

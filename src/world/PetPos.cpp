@@ -67,19 +67,10 @@ void PetPos::StartCountdown() {
 }
 
 Routine PetPos::ShowCountDown(std::int64_t countDownStamp) {
-    if (PetCountdown::CheckPetCountdown(petConfig->id)) {
-        RemoveCountdown();
-        co_return;
+    if (!PetCountdown::CheckPetCountdown(petConfig->id)) {
+        while (CountdownLabel::Show(PetCountdownText, countDownStamp)) co_await WaitSeconds(1);
     }
-    for (;;) {
-        const int remaining = TimeManager::Instance().GetRemainSecond(countDownStamp);
-        if (remaining <= 0) {
-            RemoveCountdown();
-            co_return;
-        }
-        if (PetCountdownText) PetCountdownText->SetText(TimeManager::GetCountdownString(remaining));
-        co_await WaitSeconds(1);
-    }
+    RemoveCountdown();
 }
 
 void PetPos::RemoveCountdown() {
