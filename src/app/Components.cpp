@@ -20,6 +20,7 @@
 #include "fight/SkillEntry.h"
 #include "fight/SkillUI.h"
 #include "fight/TextDamage.h"
+#include "online/AdCard.h"
 #include "online/CoinAndOffLineUI.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
@@ -62,7 +63,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
+    registry.Add<AdCard, CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
     registry.Add<TreasureItem, TreasureUI>();
