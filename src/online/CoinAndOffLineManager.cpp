@@ -22,6 +22,7 @@
 #include "online/CoinAndOffLineUI.h"
 #include "online/CommonPluginManager.h"
 #include "online/GameSaveManager.h"
+#include "online/RewardAdManager.h"
 #include "online/UrlEncoding.h"
 #include "platform/Settings.h"
 #include "screens/MessageManager.h"
@@ -49,8 +50,9 @@ bool IsSet(std::string_view text) {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
+           });
 }
 
 PlayerData& Player() {
@@ -172,7 +174,12 @@ void CoinAndOffLineManager::PlayAD() {
                 MessageManager::DialogMessage("当日看广告获得元宝数量已达上限");
                 return;
             }
-            RewardAD(grant);
+            const auto reward = [this, grant] { RewardAD(grant); };
+            if (yuanBaoADSwitch) {
+                RewardAdManager::ShowRewardAD(reward);
+            } else {
+                reward();
+            }
         });
 }
 

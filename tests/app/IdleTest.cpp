@@ -97,7 +97,7 @@ TEST_F(Idle, APaidStartChargesOnceAndKeepsTheMarksOfItsPressWhenTheFightEndsBefo
 
 TEST_F(Idle, APaidIdleSettlesWithDoubledDropsAndForgetsThatItWasPaid) {
     // One wave of six pheasants: 36 gold, and 72 when the idle was paid for.
-    for (const auto [highType, gold] : {std::pair(false, 36), std::pair(true, 72)}) {
+    for (const auto& [highType, gold] : {std::pair(false, 36), std::pair(true, 72)}) {
         PlayerData& player = Player();
         player.IsOffLine = true;
         player.IsHighType = highType;
