@@ -5,7 +5,9 @@
 #include "character/CurrencyManager.h"
 #include "character/PlayerDataManager.h"
 #include "core/TimeManager.h"
+#include "engine/desktop/Desktop.h"
 #include "fight/FightManager.h"
+#include "online/AppRemoteConfigManager.h"
 #include "online/CoinAndOffLineManager.h"
 #include "online/GameCenter.h"
 #include "screens/DialogManager.h"
@@ -113,6 +115,26 @@ TEST_F(Idle, APaidIdleSettlesWithDoubledDropsAndForgetsThatItWasPaid) {
         EXPECT_FALSE(player.IsOffLine);
         EXPECT_FALSE(player.IsHighType);
     }
+}
+
+TEST_F(Idle, ThePremiumPageOffersWhatTheSwitchesAndTheGroupNumberAllow) {
+    auto& manager = CoinAndOffLineManager::Instance();
+    Play(
+        "tap \"功能\"\ntap \"领取元宝\"\nexpect CoinAndOffLineUI.playAD\nhidden CoinAndOffLineUI.downloadAD");
+    // Without the link's prefix a group number is not enough.
+    for (const char* number : {CoinAndOffLineManager::NOT_SET, "12345"}) {
+        manager.QQNumb = number;
+        manager.OpenGoldCoinPage();
+        Play("hidden CoinAndOffLineUI.jumpQQ\nhidden CoinAndOffLineUI.QQGroupText");
+    }
+    manager.yuanBaoADSwitch = false;
+    manager.switchDownGameurl = true;
+    manager.OpenGoldCoinPage();
+    Play("hidden CoinAndOffLineUI.playAD\nexpect CoinAndOffLineUI.downloadAD");
+
+    ASSERT_FALSE(AppRemoteConfigManager::UserToken.empty());
+    Play("tap \"复制令牌\"\nexpect MessageUI.messageDialogText 复制成功");
+    EXPECT_EQ(engine::Desktop::Clipboard(), AppRemoteConfigManager::UserToken);
 }
 
 }  // namespace
