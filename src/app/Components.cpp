@@ -21,6 +21,7 @@
 #include "fight/SkillUI.h"
 #include "fight/TextDamage.h"
 #include "online/AdCard.h"
+#include "online/CloudArchiveUI.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -62,7 +63,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<AdCard, Launcher, LoadGameManager, LoadGameUI>();
+    registry.Add<AdCard, CloudArchiveUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
     registry.Add<TreasureItem, TreasureUI>();
