@@ -47,8 +47,12 @@ void CloudDotManager::GetCloudDotNum(std::function<void(int)> callback, Failed f
 }
 
 void CloudDotManager::EditCloudDot(int advThing, std::function<void(int)> callback, Failed failed) {
-    GameServer::PostForNumber(GlobalConfig::AdvRecordUrl, {fmt::format("advThing={}", advThing)},
-                              FAILURE_TEXT, std::move(callback), std::move(failed));
+    GameServer::PostForNumber(
+        GlobalConfig::AdvRecordUrl, {fmt::format("advThing={}", advThing)}, FAILURE_TEXT,
+        [callback = std::move(callback)](int count) {
+            if (callback) callback(count);
+        },
+        std::move(failed));
 }
 
 void CloudDotManager::AddCloudDot() {
