@@ -102,7 +102,7 @@ void LocalAds::Subscribe(Events events) {
 }
 
 bool LocalAds::IsReady(const std::string& /*placementId*/) {
-    return loaded && !failPlays;
+    return loaded;
 }
 
 void LocalAds::Load(const std::string& placementId, const Extras& /*extras*/) {
