@@ -20,6 +20,9 @@
 #include "fight/SkillEntry.h"
 #include "fight/SkillUI.h"
 #include "fight/TextDamage.h"
+#include "online/AdCard.h"
+#include "online/CloudArchiveUI.h"
+#include "online/CoinAndOffLineUI.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -61,7 +64,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<Launcher, LoadGameManager, LoadGameUI>();
+    registry.Add<AdCard, CloudArchiveUI, CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
     registry.Add<TreasureItem, TreasureUI>();
