@@ -11,7 +11,7 @@ namespace game {
 class BlessUI : public Component {
 public:
     static constexpr std::string_view STORY =
-        "初入江湖的少侠，得龙神垂青。一个半时辰之内，修行所得经验与打宝所获皆有加成，望少侠把握良机。";
+        "初入江湖的少侠，得龙神垂青。一个半小时之内，修行所得经验更多，打怪掉宝也更容易，望少侠把握良机。";
 
     void Declare(Fields& fields) override;
     // Registers with BlessManager and puts the story in place.
