@@ -130,5 +130,19 @@ TEST_F(StorePurchaseTest, TheChargeCoversWhatFitsAndLootLeavesTheHeldRoomAlone) 
     EXPECT_FALSE(bag.HoldsRoom());
 }
 
+TEST_F(StorePurchaseTest, SortingTheBagMovesTheHeldRoomWithIt) {
+    for (BagItemAttr& slot : *bag.bagItemAttrs) slot = {LootpropGenerate::GenerateDefault(52), 1};
+    bag.bagItemAttrs->at(3).clear();
+    bag.bagItemAttrs->at(40) = {LootpropGenerate::GenerateDefault(POTION), 7};
+    Answer({R"({"code":0,"data":"95"})"});
+    store.BuyItem(POTIONS, 1);
+    bag.SortAllItems();
+    // The one empty slot is held, wherever the sort has put it.
+    bag.PushItemsToBag({LootpropGenerate::GenerateDefault(52), 1});
+    Settle();
+    EXPECT_EQ(Count(POTION), 20);
+    EXPECT_EQ(bag.GetRemainGrids(), 0);
+}
+
 }  // namespace
 }  // namespace game
