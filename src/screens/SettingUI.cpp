@@ -31,6 +31,7 @@ void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
     Bind(Entry::OffLine, &SettingUI::OffLinePage);
     Bind(Entry::AD, &SettingUI::ADPage);
+    Bind(Entry::Market, &SettingUI::MarketPage);
     Bind(Entry::Lucky, &SettingUI::LuckyPage);
     Bind(Entry::Boss, &SettingUI::BossPage);
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
@@ -51,15 +52,17 @@ void SettingUI::SettingButtonClick() {
     const bool hasWarehouse = EquipDataManager::Instance().GetEuipAttrByTypeAndId(
                                   GlobalConfig::SpecialRingType, GlobalConfig::SpRing0Attr) != nullptr;
     ButtonOf(Entry::Warehouse).GetObject().SetActive(hasWarehouse);
+    // Idling goes on from an ordinary fight only.
+    const bool normalFight =
+        FightManagerBase::mFightLogic && FightManagerBase::mFightType == FightType::Normal;
+    ButtonOf(Entry::OffLine).GetObject().SetActive(normalFight && HasPage(Page::OffLine));
+    ButtonOf(Entry::AD).GetObject().SetActive(HasPage(Page::AD));
+    ButtonOf(Entry::Market).GetObject().SetActive(HasPage(Page::Market));
     if (hasWarehouse) {
         auto& player = PlayerDataManager::Instance();
         player.maxWeight = player.ComputeMaxWeight();
     }
     BagItemManager::Instance().UpdateBagWeight();
-    // Idling goes on where a normal fight runs, and nowhere else.
-    ButtonOf(Entry::OffLine)
-        .GetObject()
-        .SetActive(FightManagerBase::mFightLogic && FightManagerBase::mFightType == FightType::Normal);
 }
 
 void SettingUI::CloseChildrenPage() {
@@ -72,6 +75,10 @@ Button& SettingUI::ButtonOf(Entry entry) const {
 
 void SettingUI::Bind(Entry entry, void (SettingUI::*action)()) {
     ButtonOf(entry).onClick.SetListener(*this, [this, action] { (this->*action)(); });
+}
+
+bool SettingUI::HasPage(Page page) const {
+    return static_cast<bool>(settingPages.at(static_cast<std::size_t>(page)));
 }
 
 void SettingUI::ShowPage(Page page) {
@@ -87,6 +94,10 @@ void SettingUI::OffLinePage() {
 void SettingUI::ADPage() {
     ShowPage(Page::AD);
     CoinAndOffLineManager::Instance().OpenGoldCoinPage();
+}
+
+void SettingUI::MarketPage() {
+    ShowPage(Page::Market);
 }
 
 void SettingUI::LuckyPage() {
