@@ -137,6 +137,10 @@ void LocalAds::Show(const std::string& placementId) {
     screen(placementId, card);
 }
 
+void LocalAds::Poll() {
+    if (repeatable) Drain();
+}
+
 void LocalAds::FailLoads(bool fail) {
     failLoads = fail;
 }
