@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, and runs every test: the suites and the playtest scripts
-# under the sanitizers, then the release build in a real window.
+# under the sanitizers, the threads' tests under ThreadSanitizer, then the release build in a real window.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 scripts/setup.sh play test
@@ -13,4 +13,7 @@ for preset in sanitize release; do
 done
 
 ctest --preset sanitize --parallel "$(nproc)"
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' scripts/window-check.sh build/release/idlewild
