@@ -5,7 +5,6 @@
 #include "core/GlobalEvent.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
-#include "online/GameSaveManager.h"
 #include "screens/TeachMananger.h"
 
 namespace game {
@@ -49,12 +48,10 @@ void TeachUI::EnterTeach() {
     HideStartTeachPanel();
 }
 
-// Saved at once: a player who answered and closed the game within the autosave's interval would otherwise be
-// asked again.
+// The next save keeps it; closing the window saves too.
 void TeachUI::JumpTeach() {
     SaveDataManager::Instance().saveData->TeachEndFlag = true;
     HideStartTeachPanel();
-    GameSaveManager::Instance().NormalSave();
 }
 
 // The record always holds a map, perhaps empty; what it holds is kept.
