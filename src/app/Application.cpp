@@ -106,6 +106,7 @@ void Application::Step(double seconds) {
     platform::DeviceClock::Advance(seconds);
     platform::HttpClient::Shared().Poll();
     platform::StoreSdk::Shared().Poll();
+    platform::AdSdk::Shared().Poll();
     engine.Step(seconds);
 }
 

@@ -17,6 +17,7 @@ void AdCard::Present(const std::string& /*placementId*/,
 }
 
 void AdCard::Declare(Fields& fields) {
+    fields("timer", timer);
     fields("countdownText", countdownText);
     fields("hintText", hintText);
     fields("closeButton", closeButton);
@@ -36,7 +37,7 @@ Routine AdCard::CountDown() {
         countdownText->SetText(std::to_string(left));
         co_await WaitSeconds(1);
     }
-    countdownText->GetObject().SetActive(false);
+    timer->SetActive(false);
     hintText->SetText("奖励已到手，可关闭");
     if (playback) playback->Ended();
 }

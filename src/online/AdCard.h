@@ -28,6 +28,8 @@ private:
     Routine CountDown();
     void Close();
 
+    // The countdown goes with its disc when the time is over.
+    Ref<Object> timer;
     Ref<Text> countdownText;
     Ref<Text> hintText;
     Ref<Button> closeButton;

@@ -54,6 +54,9 @@ public:
     virtual bool IsReady(const std::string& placementId) = 0;
     virtual void Show(const std::string& placementId) = 0;
     virtual void Load(const std::string& placementId, const Extras& extras) = 0;
+
+    // Once a frame, before the game's step.
+    virtual void Poll() = 0;
 };
 
 }  // namespace platform

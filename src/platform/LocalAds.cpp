@@ -102,7 +102,7 @@ void LocalAds::Subscribe(Events events) {
 }
 
 bool LocalAds::IsReady(const std::string& /*placementId*/) {
-    return loaded && !failPlays;
+    return loaded;
 }
 
 void LocalAds::Load(const std::string& placementId, const Extras& /*extras*/) {
@@ -135,6 +135,10 @@ void LocalAds::Show(const std::string& placementId) {
         return;
     }
     screen(placementId, card);
+}
+
+void LocalAds::Poll() {
+    if (repeatable) Drain();
 }
 
 void LocalAds::FailLoads(bool fail) {

@@ -4,6 +4,9 @@
 // order in which the calls and the card caused them.
 //
 // Tests make it fail: every load, or every show, until they say otherwise.
+//
+// Scripted play makes it repeatable: each Poll then waits until the thread has raised every event asked
+// of it so far, so that they reach the main thread in the same frame at every run.
 #pragma once
 
 #include <condition_variable>
@@ -45,6 +48,10 @@ public:
     bool IsReady(const std::string& placementId) override;
     void Show(const std::string& placementId) override;
     void Load(const std::string& placementId, const Extras& extras) override;
+    void Poll() override;
+
+    // For every LocalAds, from now on.
+    static void SetRepeatable(bool on) { repeatable = on; }
 
     void FailLoads(bool fail);
     void FailPlays(bool fail);
@@ -70,6 +77,7 @@ private:
 
     std::shared_ptr<Core> core = std::make_shared<Core>();
     Screen screen;
+    static inline bool repeatable = false;
     // Main thread only, as the calls that read them.
     bool debugLog = false;
     bool loaded = false;

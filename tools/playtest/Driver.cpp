@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalAds.h"
 #include "playtest/Target.h"
 
 namespace playtest {
@@ -41,6 +42,7 @@ constexpr float EDGE = 40;
 const app::Options& Simulated(const app::Options& options, std::chrono::system_clock::time_point start) {
     platform::DeviceClock::Simulate(start);
     platform::HttpClient::Shared().SetFixedLatency(HTTP_LATENCY_FRAMES);
+    platform::LocalAds::SetRepeatable(true);
     return options;
 }
 
@@ -101,6 +103,7 @@ Driver::Driver(const app::Options& options, std::chrono::system_clock::time_poin
 Driver::~Driver() {
     platform::DeviceClock::UseSystem();
     platform::HttpClient::Shared().SetFixedLatency(0);
+    platform::LocalAds::SetRepeatable(false);
 }
 
 void Driver::Step() {
