@@ -33,6 +33,7 @@
 #include "fight/TextDamage.h"
 #include "online/AdCard.h"
 #include "online/CloudArchiveUI.h"
+#include "online/CoinAndOffLineUI.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -79,7 +80,7 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<AdCard, CloudArchiveUI, Launcher, LoadGameManager, LoadGameUI>();
+    registry.Add<AdCard, CloudArchiveUI, CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<ADTest, DealCsv, DealJson, DealText, DealXML, DemoBoard, EquTest, EventBusTest, ExcelReader,
                  MyTest, save>();

@@ -119,8 +119,8 @@ void GameSaveManager::CoverLocalData() {
             }
             dots.SubCloudDot(
                 [this, copy](int) {
-                    ReplaceWithCloudCopy(copy);
                     restoring = false;
+                    ReplaceWithCloudCopy(copy);
                 },
                 [end](ServerFailure failure) {
                     if (failure == ServerFailure::Refused)

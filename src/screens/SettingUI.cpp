@@ -8,6 +8,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "fight/BossChallengeUI.h"
+#include "fight/FightManagerBase.h"
+#include "online/CoinAndOffLineManager.h"
 #include "online/GameCenter.h"
 #include "online/GameSaveManager.h"
 #include "screens/MessageManager.h"
@@ -27,6 +29,8 @@ void SettingUI::Declare(Fields& fields) {
 
 void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
+    Bind(Entry::OffLine, &SettingUI::OffLinePage);
+    Bind(Entry::AD, &SettingUI::ADPage);
     Bind(Entry::Lucky, &SettingUI::LuckyPage);
     Bind(Entry::Boss, &SettingUI::BossPage);
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
@@ -52,6 +56,10 @@ void SettingUI::SettingButtonClick() {
         player.maxWeight = player.ComputeMaxWeight();
     }
     BagItemManager::Instance().UpdateBagWeight();
+    // Idling goes on where a normal fight runs, and nowhere else.
+    ButtonOf(Entry::OffLine)
+        .GetObject()
+        .SetActive(FightManagerBase::mFightLogic && FightManagerBase::mFightType == FightType::Normal);
 }
 
 void SettingUI::CloseChildrenPage() {
@@ -69,6 +77,16 @@ void SettingUI::Bind(Entry entry, void (SettingUI::*action)()) {
 void SettingUI::ShowPage(Page page) {
     UIManager::ShowPanel(*settingPages.at(static_cast<std::size_t>(page)), settingSelect.Get(),
                          settingUnSelect.Get());
+}
+
+void SettingUI::OffLinePage() {
+    ShowPage(Page::OffLine);
+    CoinAndOffLineManager::Instance().OpenOffLinePage();
+}
+
+void SettingUI::ADPage() {
+    ShowPage(Page::AD);
+    CoinAndOffLineManager::Instance().OpenGoldCoinPage();
 }
 
 void SettingUI::LuckyPage() {

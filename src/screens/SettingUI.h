@@ -31,6 +31,8 @@ private:
     void Bind(Entry entry, void (SettingUI::*action)());
     void ShowPage(Page page);
 
+    void OffLinePage();
+    void ADPage();
     void LuckyPage();
     void BossPage();
     void WarehousePage();

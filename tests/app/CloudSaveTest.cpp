@@ -106,6 +106,19 @@ TEST_F(CloudSave, ARestoreCostsAPointThatTheServerTookAndASecondPressDoesNothing
         "LoadGameUI.loadPartLevel 33");
 }
 
+TEST_F(CloudSave, ARestoreThatCannotBeWrittenGivesThePointBack) {
+    folder.Write(COPY, Enciphered(FullRecord()));
+    folder.Write("Saves/LocalSave", "a file in the folder's place");
+    GivePoints(1);
+    OpenPanel();
+    Play("tap CloudArchiveUI.CoverCloudArcBtn");
+    ExpectPopup("读取失败");
+    EXPECT_EQ(log.Count("The downloaded save was not restored"), 1);
+    EXPECT_EQ(PointsOnServer(), 1);
+    EXPECT_TRUE(fs::exists(folder.Path() / COPY));
+    Play("expect CloudArchiveUI.ADPointText 1");
+}
+
 TEST_F(CloudSave, ASpendReportsTrueOnlyOnceTheServerHasConfirmedIt) {
     std::string heard;
     const auto note = [&](bool spent) { heard += spent ? "spent;" : "refused;"; };

@@ -1,4 +1,6 @@
 // Rewarded videos through the stand-in for the video service, whose events come from its own thread.
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "core/CallbackHelper.h"
@@ -126,20 +128,27 @@ TEST_F(RewardAdManagerTest, AfterThirtyOneLoadsInARunTheManagerStaysBusy) {
     EXPECT_EQ(Ads::CurLoadADTimes, 31);
 }
 
-// Run under ThreadSanitizer too: the service's thread and the main one meet only in the callback queue.
+// Run under ThreadSanitizer too: the service's thread and the main one meet only in the callback queue. So
+// this waits for the events as the game does, frame by frame, and not through Drain.
 TEST_F(RewardAdManagerTest, ManyVideosCrossFromTheServiceThreadToTheMainOne) {
-    for (int video = 0; video < 40; ++video) {
+    const auto stepUntil = [this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    };
+    for (int video = 1; video <= 40; ++video) {
         Ads::ShowRewardAD(
             [this] { paid += std::this_thread::get_id() == mainThread ? "." : "off the main thread;"; });
-        ads->Drain();
-        for (int frame = 0; frame < 4 && !card; ++frame) Step();
-        ASSERT_TRUE(card);
+        ASSERT_TRUE(stepUntil([this] { return card != nullptr; }));
         card->Click();
         card->Ended();
         card->Closed();
         card = nullptr;
-        ads->Drain();
-        Step(6);
+        ASSERT_TRUE(stepUntil([&] { return paid.size() == static_cast<std::size_t>(video); }));
+        Step(4);
     }
     EXPECT_EQ(paid, std::string(40, '.'));
     EXPECT_FALSE(Ads::IsLoading);
