@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "online/CoinAndOffLineManager.h"
+#include "online/CoinAndOffLineUI.h"
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
@@ -106,6 +108,7 @@ void GmManager::GrantTypedPet() {
 // The server adds it, and the grant also counts as one of the day's premium videos there.
 void GmManager::GrantYuanBao() {
     CurrencyManager::AddYuanBao(*this, YUANBAO_GRANT, [this] {
+        if (auto& page = CoinAndOffLineManager::Instance().coinAndOffLineUI) page->InitGoldCoin();
         if (auto& state = UIManager::Instance().stateUI) state->UpdateGoldCoin();
         CurrencyManager::CheckOrAddADCounts(
             *this, GlobalConfig::UpdateDayADCountsUrl, GlobalConfig::DayYuanBaoADType,
