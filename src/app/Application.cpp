@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "online/AESEncrypt.h"
 #include "online/AdCard.h"
@@ -71,7 +72,12 @@ Application::Application(const Options& options)
     game::GmManager::available = options.dev;
     platform::AdSdk::Use(std::make_unique<platform::LocalAds>(game::AdCard::Present));
     RegisterComponents();
-    game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
+    // The demonstrations are a scene of their own, outside the game's way from scene to scene.
+    if (options.demos) {
+        engine::Scenes::Get().Load("DemoScene");
+    } else {
+        game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
+    }
     engine::Scenes::Get().Step();
     game::CallbackHelper::Init();
 }

@@ -9,6 +9,17 @@
 #include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
+#include "demos/ADTest.h"
+#include "demos/DealCsv.h"
+#include "demos/DealJson.h"
+#include "demos/DealText.h"
+#include "demos/DealXML.h"
+#include "demos/DemoBoard.h"
+#include "demos/EquTest.h"
+#include "demos/EventBusTest.h"
+#include "demos/ExcelReader.h"
+#include "demos/MyTest.h"
+#include "demos/save.h"
 #include "devtools/GmManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fight/BossChallengeManager.h"
@@ -36,16 +47,21 @@
 #include "pets/UIPetCaptureManager.h"
 #include "screens/BlessUI.h"
 #include "screens/BtnManager.h"
+#include "screens/CircleGuide.h"
 #include "screens/DialogUI.h"
+#include "screens/GuideController.h"
+#include "screens/GuidePanel.h"
 #include "screens/ItemTile.h"
 #include "screens/LoadingTips.h"
 #include "screens/MenuIconItem.h"
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
+#include "screens/RectGuide.h"
 #include "screens/SecondConfirmPanel.h"
 #include "screens/SettingUI.h"
 #include "screens/StateUI.h"
 #include "screens/TabPanel.h"
+#include "screens/TeachUI.h"
 #include "world/AutoRotate.h"
 #include "world/CamFollow.h"
 #include "world/CollisionManager.h"
@@ -70,6 +86,8 @@ void RegisterComponents() {
     registry.Add<LoadSceneAsyncCtr, Timer>();
     registry.Add<AdCard, CloudArchiveUI, CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
+    registry.Add<ADTest, DealCsv, DealJson, DealText, DealXML, DemoBoard, EquTest, EventBusTest, ExcelReader,
+                 MyTest, save>();
     registry.Add<FightManager>();
     registry.Add<TreasureItem, TreasureUI>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
@@ -80,6 +98,7 @@ void RegisterComponents() {
     registry.Add<CapturePetManager, PairingPetItem, PairngManager, PetSelect, PetUI, UIPetCaptureManager>();
     registry
         .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
+    registry.Add<CircleGuide, GuideController, GuidePanel, RectGuide, TeachUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
     registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
                  PlayerMoveController, TransmitItem>();

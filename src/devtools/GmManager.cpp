@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "character/BagItemManager.h"
+#include "character/CurrencyManager.h"
 #include "character/LootpropGenerate.h"
 #include "character/PlayerDataManager.h"
 #include "config/CsvDataMgr.h"
@@ -15,8 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "online/CoinAndOffLineManager.h"
+#include "online/CoinAndOffLineUI.h"
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
+#include "screens/StateUI.h"
+#include "screens/UIManager.h"
 
 namespace game {
 
@@ -25,6 +30,7 @@ namespace {
 constexpr int GOLD_GRANT = 999999;
 constexpr int POTION_GRANT = 10;
 constexpr int PLAY_FRAME_RATE = 60;
+constexpr int YUANBAO_GRANT = 10;
 
 std::optional<int> TypedId(const InputField& field) {
     const std::string text = field.GetText();
@@ -77,6 +83,7 @@ void GmManager::SetGMOpen() {
     });
     add("等级", [] { PlayerDataManager::Instance().AddLevel(1); });
     add("帧率", [this] { SwitchFrameRate(); });
+    add("元宝", [this] { GrantYuanBao(); });
     add("时间",
         [] { MessageManager::Add("---------" + TimeTools::GetLocalFormattedTime(TimeTools::GetCurTime())); });
 }
@@ -96,6 +103,17 @@ void GmManager::GrantTypedPet() {
     // A species without a row would be built from nothing.
     const auto id = TypedId(*inputPetField);
     if (id && CsvDataMgr::PetTable.Find(*id)) PetManager::Instance().AddPet(*id);
+}
+
+// The server adds it, and the grant also counts as one of the day's premium videos there.
+void GmManager::GrantYuanBao() {
+    CurrencyManager::AddYuanBao(*this, YUANBAO_GRANT, [this] {
+        if (auto& page = CoinAndOffLineManager::Instance().coinAndOffLineUI) page->InitGoldCoin();
+        if (auto& state = UIManager::Instance().stateUI) state->UpdateGoldCoin();
+        CurrencyManager::CheckOrAddADCounts(
+            *this, GlobalConfig::UpdateDayADCountsUrl, GlobalConfig::DayYuanBaoADType,
+            [](int count) { spdlog::info("GM: premium videos today {}", count); });
+    });
 }
 
 void GmManager::SwitchFrameRate() {

@@ -1,4 +1,5 @@
-// The developer panel: it grants items, gold and levels. Its button shows only with --dev.
+// The developer panel: it grants items, pets, gold, levels and premium currency, switches the frame rate
+// and logs the network time. Its button shows only with --dev. A text that is no known id grants nothing.
 #pragma once
 
 #include <string_view>
@@ -14,13 +15,14 @@ public:
     void Declare(Fields& fields) override;
     void Start() override;
 
-    // The buttons are made at the first opening.
+    // The buttons and the submit actions are made at the first opening; a later one only shows the panel.
     void SetGMOpen();
     Button& InitButton(std::string_view name);
 
 private:
     void GrantTypedItem();
     void GrantTypedPet();
+    void GrantYuanBao();
     void SwitchFrameRate();
 
     Ref<Object> openButton;

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -10,7 +11,40 @@ namespace {
 constexpr std::size_t FILE_BYTES = 1 << 20;
 constexpr std::size_t OLDER_FILES = 2;
 
+// Passes lines on to whoever listens; it is there from the start, so that the list of sinks never changes
+// while other threads log.
+class ListenerSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    void Set(LogListener next) {
+        const std::lock_guard lock(mutex_);
+        listener = std::move(next);
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        if (!listener) return;
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        std::string_view text(line.data(), line.size());
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        listener(text);
+    }
+    void flush_() override {}
+
+private:
+    LogListener listener;
+};
+
+std::shared_ptr<ListenerSink>& Listeners() {
+    static auto sink = std::make_shared<ListenerSink>();
+    return sink;
+}
+
 }  // namespace
+
+void ListenToLog(LogListener listener) {
+    Listeners()->Set(std::move(listener));
+}
 
 void StartLog(const std::filesystem::path& dataFolder) {
     auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(dataFolder / "Logs" / "idlewild.log",
@@ -21,7 +55,12 @@ void StartLog(const std::filesystem::path& dataFolder) {
     terminal->set_pattern("%l: %v");
     terminal->set_level(spdlog::level::warn);
 
-    auto logger = std::make_shared<spdlog::logger>("idlewild", spdlog::sinks_init_list{file, terminal});
+    const auto& listeners = Listeners();
+    listeners->set_pattern("[%l] %v");
+    listeners->set_level(spdlog::level::info);
+
+    auto logger =
+        std::make_shared<spdlog::logger>("idlewild", spdlog::sinks_init_list{file, terminal, listeners});
     logger->set_level(spdlog::level::debug);
     // Debug lines can come at every hit of a fight, too often for a system call each.
     logger->flush_on(spdlog::level::info);

@@ -64,7 +64,7 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
         raster.opaque = large && IsOpaque(bitmap);
-        const bool fleeting = key.dissolve > 0 || key.kind == Kind::Tile;
+        const bool fleeting = key.dissolve > 0 || key.kind == Kind::Tile || key.kind == Kind::Hole;
         raster.page =
             large || fleeting ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;

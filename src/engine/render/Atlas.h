@@ -1,7 +1,7 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
 // past a memory budget the page that was drawn from longest ago is dropped. A step of a dissolve is shown
-// only once, and a tile of a map's ground is wanted only near the camera, so these go as soon as a drawn
-// frame passes without them and push nothing else out.
+// only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its size
+// as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out.
 #pragma once
 
 #include <list>
@@ -16,7 +16,7 @@ class Atlas {
     struct Page;
 
 public:
-    enum class Kind : std::uint8_t { Picture, Sliced, Glyph, Tile };
+    enum class Kind : std::uint8_t { Picture, Sliced, Glyph, Tile, Hole };
 
     struct Key {
         Kind kind = Kind::Picture;

@@ -66,7 +66,61 @@ Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite) {
     return bitmap;
 }
 
+// The part `seen` of a square `size` pixels wide, in the colour outside the circle that fills it. The edge is
+// smoothed over one pixel.
+Bitmap RoundHole(int size, const PixelRect& seen, std::uint32_t rgb) {
+    Bitmap bitmap(seen.w, seen.h);
+    const float radius = static_cast<float>(size) / 2;
+    for (int y = 0; y < seen.h; ++y) {
+        for (int x = 0; x < seen.w; ++x) {
+            const Vec2 offset(static_cast<float>(seen.x + x) + 0.5f - radius,
+                              static_cast<float>(seen.y + y) + 0.5f - radius);
+            const float cover = std::clamp(glm::length(offset) - radius + 0.5f, 0.0f, 1.0f);
+            bitmap.At(x, y) = rgb | (static_cast<std::uint32_t>(std::lround(cover * 255)) << 24);
+        }
+    }
+    return bitmap;
+}
+
 }  // namespace
+
+void Painter::DrawHole(const Rect& area, const Rect& hole, bool round, Color color) {
+    color = color * state.tint;
+    const std::uint32_t argb = color.Faded(1 - state.dissolve).Argb();
+    const PixelRect whole = viewport.ToPixels(state.pose.Bounds(area).Intersect(state.clip));
+    if (whole.IsEmpty() || (argb & Bitmap::ALPHA) == 0) return;
+    PixelRect gap = viewport.ToPixels(state.pose.Bounds(hole));
+    if (round) gap.w = gap.h = std::min(gap.w, gap.h);
+    const auto fill = [&](const PixelRect& part) {
+        const PixelRect target = part.Intersect(whole);
+        if (target.IsEmpty()) return;
+        commands.push_back(
+            {.target = target, .bounds = target, .argb = argb, .opaque = argb >= Bitmap::ALPHA});
+    };
+    if (gap.IsEmpty()) return fill(whole);
+    // The bands around the hole's square meet it on whole pixels, so that no seam shows.
+    const int right = gap.x + gap.w;
+    const int bottom = gap.y + gap.h;
+    fill({whole.x, whole.y, whole.w, gap.y - whole.y});
+    fill({whole.x, bottom, whole.w, whole.y + whole.h - bottom});
+    fill({whole.x, gap.y, gap.x - whole.x, gap.h});
+    fill({right, gap.y, whole.x + whole.w - right, gap.h});
+    if (!round) return;
+
+    // Only the part on the screen is made, so that a hole far larger than the screen costs no more.
+    const PixelRect seen = gap.Intersect(whole);
+    if (seen.IsEmpty()) return;
+    // The height carries both sides of the part made, and the tile fields where it starts.
+    const Atlas::Key key{Atlas::Kind::Hole, 0, gap.w,          (seen.w << 16) | seen.h,
+                         Rgb(color),        0, seen.x - gap.x, seen.y - gap.y};
+    const Atlas::Raster* raster = atlas.Find(key);
+    if (!raster) {
+        raster =
+            &atlas.Add(key, RoundHole(gap.w, {seen.x - gap.x, seen.y - gap.y, seen.w, seen.h}, Rgb(color)));
+    }
+    const Placing placing{Vec2(seen.x, seen.y), Vec2(1), whole};
+    Copy(*raster, {0, 0, seen.w, seen.h}, 0, 0, placing, color.a * (1 - state.dissolve));
+}
 
 void Painter::Fill(const Rect& area, Color color) {
     const std::uint32_t argb = (color * state.tint).Faded(1 - state.dissolve).Argb();

@@ -30,6 +30,8 @@ public:
     // in tiles, only those shown and a ring around them; the ring is kept, and made ahead by the
     // TileMaker, so that a camera on the move seldom meets a tile not yet made. It does not turn.
     void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {});
+    // Fills the area except for the hole, which is a rectangle or the circle within it. Neither turns.
+    void DrawHole(const Rect& area, const Rect& hole, bool round, Color color);
     // `origin` is the start of its baseline.
     void DrawGlyph(char32_t character, Vec2 origin, float size, float outline, Color color);
 

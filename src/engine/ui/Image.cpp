@@ -29,7 +29,13 @@ void Image::Draw(Painter& painter, const Rect& area) {
     const float fraction = std::min(fillAmount, 1.0f);
     const Rect whole = inset.Shrink(area);
     Rect filled{whole.min, whole.At({fraction, 1})};
-    if (!sprite) {
+    if (material) {
+        const Vec2 center(material->GetVector("_Center"));
+        const bool round = material->GetShader() == Material::Shader::HoleCircle;
+        const Vec2 half = round ? Vec2(material->GetFloat("_Slider"))
+                                : Vec2(material->GetFloat("_SliderX"), material->GetFloat("_SliderY"));
+        painter.DrawHole(whole, Rect::Around(center, 2.0f * half), round, color);
+    } else if (!sprite) {
         if (flat) painter.Fill(filled, color);
     } else if (tiled) {
         painter.DrawTiled(*sprite, whole, color);

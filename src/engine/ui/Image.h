@@ -2,8 +2,11 @@
 // An object may carry several, drawn in order.
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -38,6 +41,8 @@ public:
     // For a drawing much larger than the screen, such as a map's ground: only what is near the camera is
     // rasterised, in tiles.
     bool tiled = false;
+    // Set by code: when there is one, it draws the image in `color` instead of the sprite.
+    std::shared_ptr<Material> material;
 };
 
 }  // namespace engine
