@@ -185,9 +185,9 @@ void PetManager::SaveAllPetsPos() {
     SaveData& save = *SaveDataManager::Instance().saveData;
     std::map<int, int>& stations = save.normalPets[map];
     stations.clear();
-    int index = 0;
-    for (const auto& pet : updater->normalPetsList) {
-        if (pet) stations[index++] = SpeciesOf(pet->GetObject());
+    for (std::size_t index = 0; index < updater->normalPetsList.size(); ++index) {
+        const auto& pet = updater->normalPetsList[index];
+        if (pet) stations[static_cast<int>(index)] = SpeciesOf(pet->GetObject());
     }
     auto& roaming = save.randomPets[map];
     roaming.clear();

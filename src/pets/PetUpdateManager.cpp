@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <string>
 
 #include "character/SaveDataManager.h"
@@ -148,7 +149,12 @@ void PetUpdateManager::UpdateNormalPet(PetPos& pet) {
     const int species = PetDraw::Range(WildPetRules::FIRST_STATION, WildPetRules::LAST_STATION + 1);
     pet.GetObject().name = std::to_string(species);
     pet.ShowPetIcon(species);
-    PetManager::Instance().SaveSingleNormalPet(CurrentMap(), pet.GetObject().SiblingIndex(), species);
+    // Its place among the station markers, which is how the layout keys them.
+    const auto found =
+        std::ranges::find_if(normalPetsList, [&pet](const Ref<PetPos>& each) { return each.Get() == &pet; });
+    if (found == normalPetsList.end()) return;
+    PetManager::Instance().SaveSingleNormalPet(CurrentMap(), static_cast<int>(found - normalPetsList.begin()),
+                                               species);
 }
 
 void PetUpdateManager::CheckRandomPetUpdateTime() {

@@ -236,8 +236,9 @@ TEST_F(WildPets, ASavedLayoutThatDoesNotFitTheMarkersIsRolledAgain) {
 }
 
 TEST_F(WildPets, TheRoamingPetsRollAtEachClockSlotWhileTheMapIsShown) {
-    // Checks 2.5 s apart, none of them inside 08:30:00.
-    SetClock(At(DAY, 8, 29, 58.5));
+    // Checks 2.5 s apart, at about 08:29:58.6 and 08:30:01.1: none of them inside 08:30:00.
+    SetClock(At(DAY, 8, 29, 58));
+    engine::Time::Advance(0.6);
     Object& map = Show(2.5);
     const std::int64_t stamp = Rolled();
     const auto stations = Save().normalPets;
