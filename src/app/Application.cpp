@@ -15,10 +15,12 @@
 #include "engine/desktop/Window.h"
 #include "engine/scene/Time.h"
 #include "online/AESEncrypt.h"
+#include "online/AdCard.h"
 #include "online/AppRemoteConfigManager.h"
 #include "online/GameCenter.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalAds.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -67,6 +69,7 @@ Application::Application(const Options& options)
         StartService();
     }
     game::GmManager::available = options.dev;
+    platform::AdSdk::Use(std::make_unique<platform::LocalAds>(game::AdCard::Present));
     RegisterComponents();
     game::SceneMgr::LoadScene(game::SceneName::LauncherScene);
     engine::Scenes::Get().Step();

@@ -4,6 +4,8 @@
 #include "character/IntensifyItem.h"
 #include "character/IntensifyUI.h"
 #include "character/ItemOption.h"
+#include "character/StoreItem.h"
+#include "character/StoreUI.h"
 #include "character/WarehouseUI.h"
 #include "core/LoadSceneAsyncCtr.h"
 #include "core/Timer.h"
@@ -20,6 +22,9 @@
 #include "fight/SkillEntry.h"
 #include "fight/SkillUI.h"
 #include "fight/TextDamage.h"
+#include "online/AdCard.h"
+#include "online/CloudArchiveUI.h"
+#include "online/CoinAndOffLineUI.h"
 #include "online/Launcher.h"
 #include "online/LoadGameManager.h"
 #include "online/LoadGameUI.h"
@@ -29,10 +34,12 @@
 #include "pets/PetSelect.h"
 #include "pets/PetUI.h"
 #include "pets/UIPetCaptureManager.h"
+#include "screens/BlessUI.h"
 #include "screens/BtnManager.h"
 #include "screens/DialogUI.h"
 #include "screens/ItemTile.h"
 #include "screens/LoadingTips.h"
+#include "screens/MenuIconItem.h"
 #include "screens/MessageUI.h"
 #include "screens/PlayWnd.h"
 #include "screens/SecondConfirmPanel.h"
@@ -61,12 +68,13 @@ void RegisterComponents() {
     using namespace game;
     auto& registry = engine::ComponentRegistry::Get();
     registry.Add<LoadSceneAsyncCtr, Timer>();
-    registry.Add<Launcher, LoadGameManager, LoadGameUI>();
+    registry.Add<AdCard, CloudArchiveUI, CoinAndOffLineUI, Launcher, LoadGameManager, LoadGameUI>();
     registry.Add<GmManager>();
     registry.Add<FightManager>();
     registry.Add<TreasureItem, TreasureUI>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
-    registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI>();
+    registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI, StoreItem, StoreUI>();
+    registry.Add<BlessUI, MenuIconItem>();
     registry.Add<BagUI, DialogUI, ItemOption, ItemTile, WarehouseUI>();
     registry.Add<FightControllerBase, MonsterFightController, PetFightController, SfxNode, TextDamage>();
     registry.Add<CapturePetManager, PairingPetItem, PairngManager, PetSelect, PetUI, UIPetCaptureManager>();

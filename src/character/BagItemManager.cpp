@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "character/BagUI.h"
 #include "character/PlayerDataManager.h"
@@ -14,7 +15,6 @@
 #include "core/ParseTool.h"
 #include "engine/base/Numbers.h"
 #include "online/GameCenter.h"
-#include "online/GameSaveManager.h"
 #include "pets/PetAttriManager.h"
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
@@ -39,6 +39,8 @@ int CarryLimit() {
 void BagItemManager::Init() {
     spdlog::debug("ItemManager Init");
     bagItemAttrs = SaveDataManager::Share(&SaveData::bagItemAttrs);
+    // Room held in another record's bag means nothing in this one.
+    held.reset();
     Weigh();
 }
 
@@ -52,13 +54,17 @@ int BagItemManager::GetRemainGrids() const {
 
 int BagItemManager::GetRemainBagWeight() {
     Weigh();
-    return CarryLimit() - curWeight;
+    return static_cast<int>(std::clamp<std::int64_t>(FreeWeight(), INT_MIN, INT_MAX));
 }
 
 int BagItemManager::CheckWeightEnable(const BagItemAttr& biAttr) const {
-    const int room = CarryLimit() - curWeight;
+    const std::int64_t room = FreeWeight();
     if (std::int64_t{biAttr.ItemCount} * biAttr.ItemWeight <= room) return biAttr.ItemCount;
-    return room <= 0 ? 0 : room / biAttr.ItemWeight;
+    return room <= 0 ? 0 : static_cast<int>(room / biAttr.ItemWeight);
+}
+
+std::int64_t BagItemManager::FreeWeight() const {
+    return std::int64_t{CarryLimit()} - curWeight - (held ? held->weight : 0);
 }
 
 bool BagItemManager::CheckIsEquipment(const BagItemAttr& bagItemAttr) {
@@ -122,7 +128,7 @@ BagItemAttr& BagItemManager::AddItemToBag(BagItemAttr& biAttr, int partType) {
         const int tooHeavy = biAttr.ItemCount - CheckWeightEnable(biAttr);
         biAttr.ItemCount -= tooHeavy;
         for (int index = 0; index < GlobalConfig::BAG_ITEM_COUNT && biAttr.ItemCount > 0; ++index) {
-            if (IsEnableToPush(GetBagItemAttrByIndex(index), biAttr, stack))
+            if (!IsHeld(index) && IsEnableToPush(GetBagItemAttrByIndex(index), biAttr, stack))
                 PushAttrByIndex(index, stack, biAttr);
         }
         biAttr.ItemCount += tooHeavy;
@@ -156,9 +162,12 @@ bool BagItemManager::AddEquipmentToBag(const PlayerEquipAttr* pAttr) {
     if (!pAttr || !pAttr->ItemData) return false;
     const EquipConfig& row = CsvDataMgr::EquipTable.Require(pAttr->ItemId);
     if (!row.IsEquipment() || row.weight > GetRemainBagWeight()) return false;
-    const auto slot = std::ranges::find_if(*bagItemAttrs, &BagItemAttr::IsEmpty);
-    if (slot == bagItemAttrs->end()) return false;
-    *slot = BagItemAttr(*pAttr->ItemData, 1, pAttr->onlykey);
+    int index = 0;
+    while (index < GlobalConfig::BAG_ITEM_COUNT &&
+           (IsHeld(index) || GetBagItemAttrByIndex(index).IsNotEmpty()))
+        ++index;
+    if (index == GlobalConfig::BAG_ITEM_COUNT) return false;
+    GetBagItemAttrByIndex(index) = BagItemAttr(*pAttr->ItemData, 1, pAttr->onlykey);
     MessageManager::Add("已获得 " + row.name);
     UpdateBagItem();
     return true;
@@ -183,7 +192,6 @@ int BagItemManager::PushStoreItemsToBag(BagItemAttr bagItemAttr) {
     }
     MessageManager::DialogMessage("购买成功");
     MessageManager::Add(fmt::format("已购买 {} * {}", name, placed));
-    GameSaveManager::Instance().NormalSave();
     return placed;
 }
 
@@ -213,6 +221,12 @@ void BagItemManager::DealLoots(const EventArgs& objs) {
 
 void BagItemManager::SortAllItems() {
     ParseTool::InsertionSortObjects(*bagItemAttrs);
+    // Sorting moves stacks but leaves as much room as before; the held room follows it.
+    if (held) {
+        BagItemAttr goods = std::move(held->goods);
+        held.reset();
+        HoldRoom(goods);
+    }
     UpdateBagItem();
 }
 

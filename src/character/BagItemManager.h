@@ -1,11 +1,14 @@
 // The bag: 80 slots and a carry limit. Every change to it goes through here. An intake never fails; what does
 // not fit stays in the caller's record.
 //
-// BagItemManager.cpp has storage and intake, BagItemUse.cpp what leaves the bag, and BagItemTexts.cpp the
-// descriptions of items.
+// BagItemManager.cpp has storage and intake, BagItemHold.cpp the room set aside for goods that are paid
+// for but not handed over yet, BagItemUse.cpp what leaves the bag, and BagItemTexts.cpp the descriptions of
+// items.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +51,8 @@ public:
     bool AddEquipmentToBag(const PlayerEquipAttr* pAttr);
     // Loot: what does not fit is lost, and the log says so.
     void PushItemsToBag(BagItemAttr bagItemAttr);
-    // A purchase. Returns the number of pieces placed.
+    // A purchase, with its pop-up and log line. Returns the number of pieces placed. The buyer saves once
+    // the goods are paid for.
     int PushStoreItemsToBag(BagItemAttr bagItemAttr);
     void DealLoots(const EventArgs& objs);
 
@@ -60,6 +64,15 @@ public:
     void SellAllItems();
     void SellAll();
     void SortAllItems();
+
+    // Sets aside room for as many of the goods as fit now, and returns that number of pieces. Until the
+    // room is filled or released no other intake uses it. There is room for one such purchase at a time:
+    // 0 while another holds room.
+    int HoldRoom(const BagItemAttr& goods);
+    // Puts the goods into the room set aside, and returns the number of pieces placed.
+    int FillHeldRoom();
+    void ReleaseHeldRoom();
+    bool HoldsRoom() const { return held.has_value(); }
 
     // Attack and defence ranges, or what goods are for.
     static std::string DealItemAttrInfo(const ItemData& itemData);
@@ -80,12 +93,24 @@ public:
     SlotViews bagItems{GlobalConfig::BAG_ITEM_TYPE};
 
 private:
+    // Where the pieces of a held purchase will go: a slot and a number of pieces, in slot order.
+    struct HeldRoom {
+        BagItemAttr goods;
+        std::vector<std::pair<int, int>> places;
+        std::int64_t weight = 0;
+    };
+
     void ListenLoot();
+    bool IsHeld(int index) const;
+    // The carry limit less what the bag weighs and what is held for a purchase.
+    std::int64_t FreeWeight() const;
     void Weigh();
     static bool IsEnableToPush(const BagItemAttr& slot, const BagItemAttr& biAttr, int stack);
     // Moves as much of biAttr into the slot as its stack size allows.
     void PushAttrByIndex(int index, int stack, BagItemAttr& biAttr);
     void UseSuperBlessOil();
+
+    std::optional<HeldRoom> held;
 };
 
 }  // namespace game

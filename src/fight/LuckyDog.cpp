@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "fight/LuckyDogManager.h"
+#include "online/AppRemoteConfigManager.h"
+#include "online/GameSaveManager.h"
 
 namespace game {
 
@@ -61,8 +63,9 @@ void LuckyDog::Start() {
     pickupToggle->onValueChanged.SetListener(*this, [this](bool on) {
         if (on) OpenPickupPage();
     });
-    // The upload goes with the cloud save, which this game does not have yet: the button stays hidden.
-    uploadButton->GetObject().SetActive(false);
+    uploadButton->onClick.SetListener(*this, [] { GameSaveManager::Instance().UploadCloudSave(); });
+    uploadButton->GetObject().SetActive(
+        AppRemoteConfigManager::GetAdconfigDisplay("archive_AD_switch", false));
     OpenDrinkPage();
     InitDrinkDropDown();
     PickupDropDown();

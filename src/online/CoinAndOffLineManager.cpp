@@ -1,9 +1,33 @@
 #include "online/CoinAndOffLineManager.h"
 
-#include <charconv>
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+
+#include "character/CurrencyManager.h"
+#include "character/PlayerData.h"
+#include "character/PlayerDataManager.h"
+#include "config/GlobalConfig.h"
+#include "core/TimeManager.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/desktop/Desktop.h"
+#include "fight/FightManagerBase.h"
+#include "fight/OfflineFightBalance.h"
 #include "online/AppRemoteConfigManager.h"
+#include "online/CoinAndOffLineUI.h"
 #include "online/CommonPluginManager.h"
+#include "online/GameSaveManager.h"
+#include "online/RewardAdManager.h"
+#include "online/UrlEncoding.h"
+#include "platform/Settings.h"
+#include "screens/MessageManager.h"
+#include "screens/StateUI.h"
+#include "screens/UIManager.h"
 
 namespace game {
 
@@ -18,6 +42,21 @@ void ReadNumber(std::string_view name, int& field) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size()) field = value;
+}
+
+bool IsSet(std::string_view text) {
+    return !text.empty() && text != CoinAndOffLineManager::NOT_SET;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
+           });
+}
+
+PlayerData& Player() {
+    return *PlayerDataManager::Instance().playerData;
 }
 
 }  // namespace
@@ -46,6 +85,150 @@ void CoinAndOffLineManager::Init() {
 
 bool CoinAndOffLineManager::CheckVersion() const {
     return CommonPluginManager::GetAppVersionCode() < switchVersionCode;
+}
+
+// ---- Idling ----
+
+void CoinAndOffLineManager::OpenOffLinePage() {
+    PlayerData& player = Player();
+    player.OfflineMap = FightManagerBase::mMapID;
+    if (player.OfflineMap <= 0) return;
+    player.offLineData = OfflineFightBalance::CalculateOfflineData(player.OfflineMap);
+    // The damage is at most 99999, so it fits.
+    if (!player.offLineData.empty() && coinAndOffLineUI)
+        coinAndOffLineUI->InitOffLine(static_cast<int>(player.offLineData[0]));
+}
+
+std::optional<CoinAndOffLineManager::IdleMarks> CoinAndOffLineManager::TakeMarks() {
+    const int map = FightManagerBase::mMapID;
+    if (map < 0) {
+        MessageManager::DialogMessage("请在怪物地图挂机");
+        return std::nullopt;
+    }
+    return IdleMarks{map, OfflineFightBalance::CalculateOfflineData(map)};
+}
+
+void CoinAndOffLineManager::StartNormalType() {
+    if (idleStarting) return;
+    if (auto marks = TakeMarks()) StartIdle(std::move(*marks), false);
+}
+
+void CoinAndOffLineManager::StartHighType() {
+    if (idleStarting) return;
+    auto marks = TakeMarks();
+    if (!marks) return;
+    idleStarting = true;
+    // The fight may have ended by the time the server answers, so the marks are those of the press.
+    CurrencyManager::ConsumeYuanBao(
+        *this, HIGH_TYPE_PRICE, [this, marks = std::move(*marks)] { StartIdle(marks, true); },
+        [this](ServerFailure) { idleStarting = false; });
+}
+
+void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
+    idleStarting = true;
+    PlayerData& player = Player();
+    const PlayerData before = player;
+    player.OfflineMap = marks.map;
+    player.OffLineTime = TimeManager::Instance().GetCurTimeStamp();
+    player.IsOffLine = true;
+    player.IsHighType = highType;
+    player.offLineData = std::move(marks.data);
+    GameSaveManager::Instance().NormalSave(*this, [this, before](bool written) {
+        if (written) {
+            Timer::DelayCallBack(*this, QUIT_DELAY, [](const EventArgs&) { engine::Engine::Get().Quit(); });
+            return;
+        }
+        // Quitting now would lose the time away, and the marks must not reach a later save.
+        PlayerData& player = Player();
+        player.OfflineMap = before.OfflineMap;
+        player.OffLineTime = before.OffLineTime;
+        player.IsOffLine = before.IsOffLine;
+        player.IsHighType = before.IsHighType;
+        player.offLineData = before.offLineData;
+        idleStarting = false;
+        MessageManager::DialogMessage("存档失败，未能开始挂机");
+    });
+}
+
+// ---- Premium currency ----
+
+void CoinAndOffLineManager::OpenGoldCoinPage() {
+    if (coinAndOffLineUI) coinAndOffLineUI->Init();
+}
+
+int CoinAndOffLineManager::AdGrant(int balance, int cap, int grant) {
+    return static_cast<int>(std::min<std::int64_t>(grant, std::int64_t{cap} - balance));
+}
+
+void CoinAndOffLineManager::PlayAD() {
+    const int balance = CurrencyManager::LocalYuanBaoCount;
+    if (balance >= maxYuanBaoNumber) {
+        MessageManager::DialogMessage("元宝数量已达上限");
+        return;
+    }
+    const int grant = AdGrant(balance, maxYuanBaoNumber, yuanBaoNumber);
+    CurrencyManager::CheckOrAddADCounts(
+        *this, GlobalConfig::CheckDayADCountsUrl, GlobalConfig::DayYuanBaoADType, [this, grant](int count) {
+            // The limit itself is still allowed.
+            if (count > maxRewardADNum) {
+                MessageManager::DialogMessage("当日看广告获得元宝数量已达上限");
+                return;
+            }
+            const auto reward = [this, grant] { RewardAD(grant); };
+            if (yuanBaoADSwitch) {
+                RewardAdManager::ShowRewardAD(reward);
+            } else {
+                reward();
+            }
+        });
+}
+
+void CoinAndOffLineManager::RewardAD(int grant) {
+    CurrencyManager::AddYuanBao(*this, grant, [this] {
+        if (coinAndOffLineUI) coinAndOffLineUI->InitGoldCoin();
+        if (auto& state = UIManager::Instance().stateUI) state->UpdateGoldCoin();
+        CurrencyManager::CheckOrAddADCounts(*this, GlobalConfig::UpdateDayADCountsUrl,
+                                            GlobalConfig::DayYuanBaoADType);
+    });
+}
+
+// ---- Addresses ----
+
+std::string CoinAndOffLineManager::GroupLink(std::string_view prefix, std::string_view number) {
+    if (prefix.empty() || !IsSet(number)) return {};
+    return fmt::format("{}src_type=internal&version=1&uin={}&card_type=group&source=qrcode", prefix,
+                       UrlEncoding::FormValue(number));
+}
+
+bool CoinAndOffLineManager::IsWebAddress(std::string_view address) {
+    std::string_view rest;
+    if (StartsWithNoCase(address, "https://")) {
+        rest = address.substr(8);
+    } else if (StartsWithNoCase(address, "http://")) {
+        rest = address.substr(7);
+    } else {
+        return false;
+    }
+    const bool plain =
+        std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return plain && !rest.empty() && rest.front() != '/';
+}
+
+bool CoinAndOffLineManager::HasGroup() const {
+    return !GroupLink(platform::Settings::Text("GroupLinkPrefix"), QQNumb).empty();
+}
+
+void CoinAndOffLineManager::JumpToQQGroup() {
+    const std::string link = GroupLink(platform::Settings::Text("GroupLinkPrefix"), QQNumb);
+    if (!link.empty() && !engine::Desktop::OpenUrl(link)) spdlog::warn("The group's page did not open");
+}
+
+void CoinAndOffLineManager::DownloadAD() {
+    if (!IsWebAddress(downloadURL)) {
+        spdlog::warn("The download address from the server is no web address, so it is not opened");
+        return;
+    }
+    if (!engine::Desktop::OpenUrl(downloadURL)) spdlog::warn("The download page did not open");
 }
 
 }  // namespace game

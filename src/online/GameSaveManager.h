@@ -40,6 +40,20 @@ public:
     static std::filesystem::path SaveFolder();
     static std::filesystem::path SaveFile();
 
+    // The cloud save. The upload button's action: saves the live record, then uploads the file and tells
+    // the player how that went. A record that may not be saved is not uploaded, and nothing is said.
+    void UploadCloudSave();
+    // Sends the local file as the account's one cloud file.
+    void UploadCloud(Done callBack);
+    // Fetches the cloud file into the folder of the downloaded copy. True when it is there.
+    void DownloadCloud(Done actionResult);
+    // For a save point, replaces the local file with the downloaded copy, but only with one that reads
+    // and is this account's. The point is spent before the file is replaced, and given back if that
+    // fails. A press while a restore is under way does nothing. It speaks through the login screen.
+    void CoverLocalData();
+    static std::filesystem::path CloudSaveFolder();
+    static std::filesystem::path CloudSaveFile();
+
     // Copies the files, but not the folders, of the source.
     static bool BackupFolder(const std::filesystem::path& sourceFolderPath,
                              const std::filesystem::path& destinationFolderPath);
@@ -57,8 +71,11 @@ private:
     Routine EncryptAndSave(Write write);
     void WriteOldest();
 
+    void ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy);
+
     // Not in their routines, which would be dropped when the game ends.
     std::deque<Write> pending;
+    bool restoring = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/base/Guard.h"
 #include "online/AppRemoteConfigManager.h"
 #include "online/CommonPluginManager.h"
+#include "online/RewardAdManager.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void Launcher::Attempt(void (Launcher::*step)()) {
 }
 
 void Launcher::AskPreConfig() {
+    RewardAdManager::InitSDK();
     AppRemoteConfigManager::Init();
     CommonPluginManager::GetPreAppInfo();
     CommonPluginManager::PreADConfig(

@@ -13,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "online/CloudArchiveManager.h"
+#include "online/CloudArchiveUI.h"
+#include "online/CloudDotManager.h"
 #include "online/CoinAndOffLineManager.h"
 #include "online/GameCenter.h"
 #include "online/GameSaveManager.h"
@@ -90,6 +93,7 @@ void LoadGameUI::Start() {
     CoinAndOffLineManager::Instance().InitADSwitch();
     if (CheckVersion()) return ShowExitPanel();
     HideExitPanel();
+    CloudDotManager::Instance().loadGameUI = this;
     launchGame->onClick.SetListener(*this, [] { LoadGameManager::Instance().StoreLogin(); });
 }
 
@@ -111,6 +115,10 @@ void LoadGameUI::ShowLoginError() {
 }
 
 void LoadGameUI::LaunchGame() {
+    CloudDotManager::Instance().GetCloudDotNum([](int count) {
+        if (CloudArchiveUI* panel = CloudArchiveManager::Instance().cloudArchiveUI.Get())
+            panel->SetPoints(count);
+    });
     launchGame->GetObject().SetActive(false);
     startPage->SetActive(true);
     StartGameButton->onClick.SetListener(*this, [this] { OpenStartPage(); });

@@ -17,6 +17,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "fight/OfflineFightBalance.h"
+#include "online/CoinAndOffLineManager.h"
 #include "screens/DialogManager.h"
 #include "screens/DialogUI.h"
 #include "screens/MessageManager.h"
@@ -83,13 +84,19 @@ void DialogUI::InitOffLineCheckDialog(std::int64_t seconds, float waveSeconds) {
     checkPage->SetActive(true);
     calculatePage->SetActive(false);
     checkPageContent->SetText(fmt::format("挂机时间(秒)：{}\n杀怪波数：{}", seconds, waves));
-    const auto answered = [] { PlayerDataManager::Instance().playerData->IsOffLine = false; };
+    const auto answered = [] {
+        PlayerData& player = *PlayerDataManager::Instance().playerData;
+        player.IsOffLine = false;
+        player.IsHighType = false;
+    };
     yesButton->onClick.SetListener(*this, [this, answered, waves] {
-        answered();
         const PlayerData& player = *PlayerDataManager::Instance().playerData;
+        // A paid idle doubles the drop chances and the goods.
+        const int multiply = player.IsHighType ? CoinAndOffLineManager::HIGH_TYPE_REWARD_MULTIPLY : 1;
+        answered();
         if (waves > 0) {
-            OfflineFightBalance::CalculateOfflineLoot(player.OfflineMap, waves,
-                                                      BagItemManager::Instance().GetRemainBagWeight(), 1);
+            OfflineFightBalance::CalculateOfflineLoot(
+                player.OfflineMap, waves, BagItemManager::Instance().GetRemainBagWeight(), multiply);
         }
         OffLineDialog->SetActive(false);
     });

@@ -8,6 +8,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "fight/BossChallengeUI.h"
+#include "fight/FightManagerBase.h"
+#include "online/CoinAndOffLineManager.h"
 #include "online/GameCenter.h"
 #include "online/GameSaveManager.h"
 #include "screens/MessageManager.h"
@@ -27,6 +29,9 @@ void SettingUI::Declare(Fields& fields) {
 
 void SettingUI::Start() {
     UIManager::Instance().settingUI = this;
+    Bind(Entry::OffLine, &SettingUI::OffLinePage);
+    Bind(Entry::AD, &SettingUI::ADPage);
+    Bind(Entry::Market, &SettingUI::MarketPage);
     Bind(Entry::Lucky, &SettingUI::LuckyPage);
     Bind(Entry::Boss, &SettingUI::BossPage);
     Bind(Entry::Warehouse, &SettingUI::WarehousePage);
@@ -47,6 +52,12 @@ void SettingUI::SettingButtonClick() {
     const bool hasWarehouse = EquipDataManager::Instance().GetEuipAttrByTypeAndId(
                                   GlobalConfig::SpecialRingType, GlobalConfig::SpRing0Attr) != nullptr;
     ButtonOf(Entry::Warehouse).GetObject().SetActive(hasWarehouse);
+    // Idling goes on from an ordinary fight only.
+    const bool normalFight =
+        FightManagerBase::mFightLogic && FightManagerBase::mFightType == FightType::Normal;
+    ButtonOf(Entry::OffLine).GetObject().SetActive(normalFight && HasPage(Page::OffLine));
+    ButtonOf(Entry::AD).GetObject().SetActive(HasPage(Page::AD));
+    ButtonOf(Entry::Market).GetObject().SetActive(HasPage(Page::Market));
     if (hasWarehouse) {
         auto& player = PlayerDataManager::Instance();
         player.maxWeight = player.ComputeMaxWeight();
@@ -66,9 +77,27 @@ void SettingUI::Bind(Entry entry, void (SettingUI::*action)()) {
     ButtonOf(entry).onClick.SetListener(*this, [this, action] { (this->*action)(); });
 }
 
+bool SettingUI::HasPage(Page page) const {
+    return static_cast<bool>(settingPages.at(static_cast<std::size_t>(page)));
+}
+
 void SettingUI::ShowPage(Page page) {
     UIManager::ShowPanel(*settingPages.at(static_cast<std::size_t>(page)), settingSelect.Get(),
                          settingUnSelect.Get());
+}
+
+void SettingUI::OffLinePage() {
+    ShowPage(Page::OffLine);
+    CoinAndOffLineManager::Instance().OpenOffLinePage();
+}
+
+void SettingUI::ADPage() {
+    ShowPage(Page::AD);
+    CoinAndOffLineManager::Instance().OpenGoldCoinPage();
+}
+
+void SettingUI::MarketPage() {
+    ShowPage(Page::Market);
 }
 
 void SettingUI::LuckyPage() {

@@ -1,7 +1,8 @@
 // The feature menu: the last tab, whose entries each open a page or act at once.
 //
 // A page is a hidden panel that the scene file lists in `settingPages`. Its close button is bound to
-// "SettingUI.SettingButtonClick", which leads back to the entries with the tab still marked.
+// "SettingUI.SettingButtonClick", which leads back to the entries with the tab still marked. An entry whose
+// page the scene does not have ("-" in the list) stays hidden.
 #pragma once
 
 #include <vector>
@@ -30,7 +31,11 @@ private:
     Button& ButtonOf(Entry entry) const;
     void Bind(Entry entry, void (SettingUI::*action)());
     void ShowPage(Page page);
+    bool HasPage(Page page) const;
 
+    void OffLinePage();
+    void ADPage();
+    void MarketPage();
     void LuckyPage();
     void BossPage();
     void WarehousePage();

@@ -48,7 +48,9 @@ bool CollisionManager::IsOpen(const Object& marker) {
 }
 
 void CollisionManager::SetFloat(Object& marker, float amplitude) {
-    if (auto* pingPang = marker.GetComponent<MovePingPang>()) pingPang->floatAmplitude = amplitude;
+    // A spawn marker floats its pin, a pet marker itself.
+    for (MovePingPang* pingPang : marker.GetComponentsInChildren<MovePingPang>())
+        pingPang->floatAmplitude = amplitude;
 }
 
 void CollisionManager::OnContactBegin(Object& other) {

@@ -1,6 +1,7 @@
 #include "SaveTest.h"
 #include "character/BagItemManager.h"
 #include "character/CurrencyManager.h"
+#include "character/StoreManager.h"
 #include "online/EncryptMD5.h"
 #include "online/GameCenter.h"
 #include "online/LoadGameManager.h"
@@ -193,10 +194,13 @@ TEST_F(SaveTest, TheAutosaveComesEveryThirtySecondsAndOutlivesAFailure) {
 
 TEST_F(SaveTest, APurchaseAndAQuitSaveAtOnce) {
     Play("include steps/enter.play");
-    BagItemManager::Instance().PushStoreItemsToBag(Stack(POTION, 3));
+    Live().playerData.Money = 100;
+    StoreManager::Instance().BuyItem({POTION, 1, 1, 20}, 3);
     driver.Step();
     ASSERT_TRUE(Saved());
+    // The record holds the goods and what they cost.
     EXPECT_EQ(std::ranges::count(Saved()->bagItemAttrs, POTION, &BagItemAttr::ItemId), 1);
+    EXPECT_EQ(Saved()->playerData.Money, 40);
 
     Live().playerData.Money = 77;
     GameCenter::Instance().SaveAndQuit();

@@ -88,6 +88,16 @@ TEST_F(World, TheMiniMapSendsTheAvatarWhereItIsTapped) {
     for (int i = 0; i < 20; ++i)
         driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = middle, .notches = 1});
     EXPECT_FLOAT_EQ(content.transform.localScale.x, 3);
+    // Zoomed in, a drag shows another part of the picture, and lets go without sending the avatar.
+    const Vec2 before = picture.transform.WorldRect().min;
+    const Vec2 targetBefore = At("Player/Target");
+    using Kind = engine::InputEvent::Kind;
+    driver.Send({.kind = Kind::Down, .position = middle});
+    for (int step = 1; step <= 8; ++step)
+        driver.Send({.kind = Kind::Move, .position = middle + Vec2(-30 * step, 0)});
+    driver.Send({.kind = Kind::Up, .position = middle + Vec2(-240, 0)});
+    EXPECT_LT(picture.transform.WorldRect().min.x, before.x - 100);
+    EXPECT_EQ(At("Player/Target"), targetBefore);
     for (int i = 0; i < 40; ++i)
         driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = middle, .notches = -1});
     EXPECT_FLOAT_EQ(content.transform.localScale.y, 0.5f);

@@ -38,8 +38,8 @@ float Reach(const Object& object) {
 // How near a walk along `path` comes to the middle of `marker` as it floats up and down.
 float Nearest(const std::vector<Vec2>& path, Object& marker) {
     const Vec2 low(marker.transform.Position());
-    const auto* swing = marker.GetComponent<MovePingPang>();
-    const Vec2 high = low + Vec2(0, swing ? swing->floatAmplitude : 0);
+    const auto swings = marker.GetComponentsInChildren<MovePingPang>();
+    const Vec2 high = low + Vec2(0, swings.empty() ? 0 : swings.front()->floatAmplitude);
     float nearest = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const int samples = 1 + static_cast<int>(glm::distance(path[i], path[i + 1]) / 0.02f);

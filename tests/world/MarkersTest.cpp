@@ -73,7 +73,9 @@ protected:
     static Object& Avatar() { return *Lookup("Avatar"); }
     static PlayerMoveController& Walk() { return Avatar().Require<PlayerMoveController>(); }
     static Move::CollisionManager& Contacts() { return Avatar().Require<Move::CollisionManager>(); }
-    static float Float(Object& marker) { return marker.Require<MovePingPang>().floatAmplitude; }
+    static float Float(Object& marker) {
+        return marker.GetComponentsInChildren<MovePingPang>().at(0)->floatAmplitude;
+    }
 
     // Puts the avatar there and lets contacts be found.
     void StandAt(float x) {

@@ -6,7 +6,10 @@
 #include <ctime>
 #include <sstream>
 
+#include "character/BagItemManager.h"
+#include "character/LootpropGenerate.h"
 #include "character/SaveDataManager.h"
+#include "config/CsvDataMgr.h"
 #include "engine/desktop/Window.h"
 #include "engine/scene/Object.h"
 #include "fight/CharacterBase.h"
@@ -63,13 +66,25 @@ void Prepare(FightManager& manager) {
     me.MaxHP = me.CurHP = me.MaxMP = me.CurMP = MIGHT;
 }
 
+// Every slot a different piece of equipment, so that the bag shows as many pictures as it can hold.
+void FillBag() {
+    std::vector<int> kinds;
+    for (const EquipConfig& row : CsvDataMgr::EquipTable.Rows()) {
+        if (row.type >= 10 && row.type <= 18) kinds.push_back(row.id);
+    }
+    auto& slots = SaveDataManager::Instance().saveData->bagItemAttrs;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int id = kinds[i % kinds.size()];
+        slots[i] = {LootpropGenerate::GenerateKit(id), 1, fmt::format("{}_12:00_$12345{}", id, i)};
+    }
+    BagItemManager::Instance().UpdateBagItem();
+}
+
 class Fight {
 public:
     explicit Fight(const app::Options& options)
         : driver(options, std::chrono::system_clock::from_time_t(START), false) {
-        std::istringstream lines{std::string(ENTER)};
-        std::ostringstream printed;
-        playtest::Script(driver, printed).Run(lines, "bench");
+        Play(ENTER);
         SaveData& save = *SaveDataManager::Instance().saveData;
         save.pets.push_back(std::make_shared<PetAttri>(PetAttri{.ID = PET,
                                                                 .Name = "笋娃",
@@ -102,6 +117,12 @@ public:
         window ? driver.Game().Step(FRAME, *window) : driver.Step();
     }
 
+    void Play(std::string_view script) {
+        std::istringstream lines{std::string(script)};
+        std::ostringstream printed;
+        playtest::Script(driver, printed).Run(lines, "bench");
+    }
+
     void Undrawn(double seconds) {
         for (double done = 0; done < seconds; done += FRAME) Step(nullptr);
     }
@@ -127,7 +148,15 @@ FightTimes TimeFight(const app::Options& options) {
     for (int frame = 0; frame < DRAWN_FRAMES; ++frame) fight.Step(window.get());
     times.frame = (CpuSeconds() - drawnStart) * 1000 / DRAWN_FRAMES;
 
-    fight.Undrawn(HOUR - 10 - (WARM_UP_FRAMES + DRAWN_FRAMES) * FRAME);
+    FillBag();
+    fight.Play(R"(tap "背包")");
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) fight.Step(window.get());
+    const double bagStart = CpuSeconds();
+    for (int frame = 0; frame < DRAWN_FRAMES; ++frame) fight.Step(window.get());
+    times.bagFrame = (CpuSeconds() - bagStart) * 1000 / DRAWN_FRAMES;
+    fight.Play(R"(tap "背包")");
+
+    fight.Undrawn(HOUR - 10 - 2 * (WARM_UP_FRAMES + DRAWN_FRAMES) * FRAME);
     const double heapAtHour = HeapMegabytes();
     const double undrawnStart = CpuSeconds();
     fight.Undrawn(DAY - HOUR);

@@ -8,6 +8,7 @@ namespace bench {
 
 struct FightTimes {
     double frame = 0;      // CPU milliseconds of a drawn frame
+    double bagFrame = 0;   // the same with a full bag open over the fight
     double simSpeed = 0;   // game seconds per CPU second, undrawn, autosaves included
     double dayGrowth = 0;  // heap megabytes gained from hour 1 to hour 24, undrawn
 };

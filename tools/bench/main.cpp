@@ -68,8 +68,8 @@ void MeasureAll() {
     fmt::print("offline_30d_ms {:.1f}\n", Median(offline.settle));
     const bench::FightTimes fight =
         bench::TimeFight({.dataDir = std::filesystem::path(folder) / "fight", .seed = 1});
-    fmt::print("fight_frame {:.3f}\nsim_speed {:.0f}\nday_growth_mb {:.2f}\n", fight.frame, fight.simSpeed,
-               fight.dayGrowth);
+    fmt::print("fight_frame {:.3f}\nbag_frame {:.3f}\nsim_speed {:.0f}\nday_growth_mb {:.2f}\n", fight.frame,
+               fight.bagFrame, fight.simSpeed, fight.dayGrowth);
     std::filesystem::remove_all(folder);
 }
 

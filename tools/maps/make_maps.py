@@ -243,7 +243,7 @@ def write_map(index, data, layout, title):
     o.append('  <!-- The way to the other map. Walking onto it sends the avatar over. -->')
     o.append(f'  <Object name="Gate" anchor="bottom-left" at="{fmt(gx)} {fmt(gy)}" size="1.6">')
     o.append('    <TransmitItem/>')
-    o.append('    <Collider radius="0.8"/>')
+    o.append('    <Collider radius="0.8" still="true"/>')
     o.append(f'    <Object name="Picture" anchor="center" at="0 -0.6" pivot="0.5 0.06" size="{fmt(gsize)}"><Image sprite="Images/Scenery/gate"/></Object>')
     o.append('  </Object>')
     tx, ty = markers["TransMitPos"]

@@ -53,8 +53,8 @@ RoutineHandle Tween::Move(Vec3 to, Done done) const {
 RoutineHandle Tween::LocalMoveBy(Vec3 offset, Done done) const {
     Transform& transform = target.transform;
     const auto step = [&transform, offset, curve = curve, last = 0.0f](float t) mutable {
-        transform.SetLocalPosition(transform.LocalPosition() +
-                                   offset * (curve(t) - std::exchange(last, curve(t))));
+        // By the offset alone: no need to work out where the anchors are.
+        transform.anchoredPosition += offset * (curve(t) - std::exchange(last, curve(t)));
     };
     return Run(step, std::move(done));
 }

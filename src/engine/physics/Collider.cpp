@@ -21,6 +21,7 @@ void Collider::Declare(Fields& fields) {
     fields("radius", radius);
     fields("size", size);
     fields("offset", offset);
+    fields("still", still);
 }
 
 void Collider::OnEnable() {

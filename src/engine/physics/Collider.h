@@ -4,6 +4,10 @@
 //     <Collider radius="0.7"/>           a circle around the object's position
 //     <Collider size="3 1" offset="0 -0.5"/>    a box
 //     <Collider/>                        a box over the object's own rectangle
+//     <Collider radius="0.5" still="true"/>    a marker that never moves while it is shown
+//
+// Obstacles stand still too. Two colliders that stand still never meet, and each is looked at only when it
+// is shown, so a map's fixed markers cost nothing from one step to the next.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +23,8 @@ public:
     float radius = 0;
     Vec2 size{0};
     Vec2 offset{0};
+    // Moved only while hidden. One that is moved while shown is still seen where it stood when shown.
+    bool still = false;
 
     // Where it is now, worked out from the transform at each call.
     Shape WorldShape() const;

@@ -27,7 +27,7 @@ void Tell(Object& object, Object& other, bool begin) {
 void Contacts::Step() {
     if (obstaclesChanged) IndexObstacles();
 
-    // Only what is not an obstacle is looked at afresh: the few things that move.
+    // Only what moves is looked at afresh.
     struct Entry {
         Shape shape;
         Rect bounds;
@@ -35,7 +35,7 @@ void Contacts::Step() {
     };
     std::vector<Entry> movers;
     for (const Member& member : members) {
-        if (member.obstacle) continue;
+        if (member.still) continue;
         const Shape shape = member.collider->WorldShape();
         movers.push_back({shape, shape.Bounds(), &member});
     }
@@ -97,8 +97,8 @@ void Contacts::Step() {
     Deliver();
 }
 
-bool Contacts::IsObstacle(const Collider& collider) {
-    return collider.GetObject().tag == OBSTACLE;
+bool Contacts::StandsStill(const Collider& collider) {
+    return collider.still || collider.GetObject().tag == OBSTACLE;
 }
 
 template <class Visit>
@@ -115,7 +115,7 @@ void Contacts::IndexObstacles() {
     obstacles.clear();
     obstacleCells.clear();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (!members[i].obstacle) continue;
+        if (!members[i].still) continue;
         const Shape shape = members[i].collider->WorldShape();
         const int index = static_cast<int>(obstacles.size());
         obstacles.push_back({shape, shape.Bounds(), members[i]});
@@ -135,15 +135,18 @@ bool Contacts::AreTouching(const Object& one, const Object& other) const {
 void Contacts::Add(Collider& collider) {
     if (collider.contactNumber == 0) collider.contactNumber = ++lastNumber;
     if (std::ranges::find(members, &collider, &Member::collider) == members.end()) {
-        members.push_back({&collider, collider.contactNumber, IsObstacle(collider)});
+        members.push_back({&collider, collider.contactNumber, StandsStill(collider)});
     }
-    if (IsObstacle(collider)) obstaclesChanged = true;
+    if (StandsStill(collider)) obstaclesChanged = true;
 }
 
 void Contacts::Remove(Collider& collider) {
     EndContacts(collider);
-    std::erase_if(members, [&](const Member& member) { return member.collider == &collider; });
-    if (IsObstacle(collider)) obstaclesChanged = true;
+    const auto gone = std::ranges::find(members, &collider, &Member::collider);
+    if (gone != members.end()) {
+        if (gone->still) obstaclesChanged = true;
+        members.erase(gone);
+    }
     Deliver();
 }
 

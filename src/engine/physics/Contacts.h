@@ -1,8 +1,8 @@
 // Finds which colliders overlap, once a fixed step, and tells both sides when a contact begins or ends
-// (Component::OnContactBegin, OnContactEnd). Two obstacles are never paired, so a map's contacts are those
-// of the few things that move. Obstacles stand still: they are placed in a grid whenever a collider comes or
-// goes, and an obstacle that is moved while shown is seen where it stood then. Colliders on one object never
-// touch each other.
+// (Component::OnContactBegin, OnContactEnd). Two colliders that stand still (obstacles, and those marked
+// still) are never paired, so a map's contacts are those of the few things that move. What stands still is
+// placed in a grid whenever such a collider comes or goes, and one that is moved while shown is seen where it
+// stood then. Colliders on one object never touch each other.
 #pragma once
 
 #include <cstdint>
@@ -60,7 +60,7 @@ private:
     struct Member {
         Collider* collider;
         std::uint64_t number;
-        bool obstacle;  // as tagged when it came
+        bool still;  // an obstacle, or marked still, when it came
     };
     struct Obstacle {
         Shape shape;
@@ -71,7 +71,7 @@ private:
     // Units; a map's obstacles are mostly smaller than this.
     static constexpr float CELL = 2;
 
-    static bool IsObstacle(const Collider& collider);
+    static bool StandsStill(const Collider& collider);
     template <class Visit>
     static void ForCells(const Rect& bounds, Visit&& visit);
     void IndexObstacles();

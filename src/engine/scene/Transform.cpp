@@ -52,8 +52,17 @@ Vec3 Transform::WorldScale() const {
 }
 
 Pose Transform::WorldPose() {
-    const Pose local = PoseWithin(ParentRect());
-    return Parent() ? Parent()->WorldPose().Apply(local) : local;
+    return WorldPoseAndRect(nullptr);
+}
+
+Pose Transform::WorldPoseAndRect(Rect* ownRect) {
+    // One walk down from the root: each level's rectangle is the next one's parent rectangle.
+    Rect parentRect{};
+    Transform* parent = Parent();
+    const Pose parentPose = parent ? parent->WorldPoseAndRect(&parentRect) : Pose{};
+    if (ownRect) *ownRect = RectWithin(parentRect);
+    const Pose local = PoseWithin(parentRect);
+    return parent ? parentPose.Apply(local) : local;
 }
 
 void Transform::InvalidateLayout() {

@@ -64,6 +64,8 @@ private:
 
     Transform* Parent() const;
     Rect ParentRect() const;
+    // Also gives the object's own rectangle, when asked for.
+    Pose WorldPoseAndRect(Rect* ownRect);
     Rect RectOfSize(Vec2 size) const { return {-size * pivot, size * (1.0f - pivot)}; }
     Vec2 AnchorPoint(const Rect& parentRect) const;
     float Depth() const;

@@ -114,6 +114,32 @@ TEST(Shape, OverlapsOnlyWhereTheAreasShareMoreThanAnEdge) {
     EXPECT_FALSE(box.Overlaps({{4, 0}, {2, 1}, false}));
 }
 
+TEST_F(ContactsTest, WhatStandsStillMeetsOnlyWhatMoves) {
+    Object& player = Add("Player", {0, 0}, 0.5f);
+    Object& marker = Add("Marker", {3, 0}, 0.5f);
+    Object& gate = Add("Gate", {3.5f, 0}, 0.5f);
+    marker.Require<Collider>().still = gate.Require<Collider>().still = true;
+    // Marked after they were shown: they count as still from their next showing.
+    for (Object* object : {&marker, &gate}) {
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+    Wait(0.05);
+    EXPECT_THAT(Take(), IsEmpty()) << "two still colliders never meet";
+
+    marker.SetActive(false);
+    marker.transform.SetPosition({0.5f, 0, 0});
+    marker.SetActive(true);
+    Wait(0.05);
+    EXPECT_THAT(Take(), ElementsAre("Player+Marker", "Marker+Player")) << "seen where it was shown";
+
+    player.transform.SetPosition({3.2f, 0, 0});
+    Wait(0.05);
+    EXPECT_THAT(Take(), ElementsAre("Player-Marker", "Marker-Player", "Player+Gate", "Gate+Player"));
+    player.SetActive(false);
+    Take();
+}
+
 TEST_F(ContactsTest, ShapesScaleWithTheirObject) {
     Object& wide = Build(R"(<Object name="Wide" at="4 0" scale="2"><Collider size="1 1"/></Object>)");
     Object& rock = Build(R"(<Object name="Rock" size="2 1" pivot="0 0"><Collider/></Object>)");
