@@ -5,13 +5,20 @@
 #include <string>
 
 #include "character/SaveDataManager.h"
+#include "config/CsvDataMgr.h"
 #include "core/EventDefine.h"
 #include "core/GlobalEvent.h"
+#include "core/ParseToolText.h"
+#include "core/SerVector3.h"
+#include "engine/scene/Object.h"
 #include "fight/FightManager.h"
 #include "online/GameSaveManager.h"
 #include "pets/PetAttriManager.h"
+#include "pets/PetChallengeManager.h"
 #include "pets/PetUI.h"
+#include "pets/PetUpdateManager.h"
 #include "screens/MessageManager.h"
+#include "world/PetPos.h"
 
 namespace game {
 
@@ -21,6 +28,12 @@ constexpr std::string_view NO_SWITCH_IN_FIGHT = "战斗状态下无法上/下场
 constexpr std::string_view NO_RELEASE_IN_FIGHT = "战斗状态下无法放生宠物";
 constexpr std::string_view ASK_RELEASE = "确认放生指定宠物吗？";
 constexpr std::string_view FIGHT_HOST = "GameLaunch";
+// How far a saved roaming place may lie outside its area, for the rounding of a float.
+constexpr float AREA_SLACK = 0.01f;
+
+int SpeciesOf(const Object& marker) {
+    return ParseTool::StringToInt(marker.name);
+}
 
 std::shared_ptr<PetAttri> PetOf(const std::any& value) {
     if (const auto* pet = std::any_cast<std::shared_ptr<PetAttri>>(&value)) return *pet;
@@ -45,6 +58,7 @@ void PetManager::InitPetData() {
         if (pet->IsActive == 1) battledPetAttri = pet;
     }
     fightManager = nullptr;
+    PetChallengeManager::Instance().InitPetChallenge();
 }
 
 void PetManager::SortPetList(PetList& petAttris) {
@@ -162,6 +176,101 @@ void PetManager::ReleasePetLogic() {
     }
     selectedPetAttri = pets->front();
     if (view) view->ShowPetAttri(*selectedPetAttri);
+}
+
+void PetManager::SaveAllPetsPos() {
+    PetUpdateManager* updater = petUpdateManager.Get();
+    if (!updater) return;
+    const int map = updater->CurrentMap();
+    SaveData& save = *SaveDataManager::Instance().saveData;
+    std::map<int, int>& stations = save.normalPets[map];
+    stations.clear();
+    for (std::size_t index = 0; index < updater->normalPetsList.size(); ++index) {
+        const auto& pet = updater->normalPetsList[index];
+        if (pet) stations[static_cast<int>(index)] = SpeciesOf(pet->GetObject());
+    }
+    auto& roaming = save.randomPets[map];
+    roaming.clear();
+    for (const auto& pet : updater->randomPetsList) {
+        if (pet)
+            roaming.emplace_back(SpeciesOf(pet->GetObject()), SerVector3(pet->GetTransform().Position()));
+    }
+}
+
+bool PetManager::LayoutFits(int map) const {
+    const PetUpdateManager& updater = *petUpdateManager;
+    const SaveData& save = *SaveDataManager::Instance().saveData;
+    const auto stations = save.normalPets.find(map);
+    const auto roaming = save.randomPets.find(map);
+    if (stations == save.normalPets.end() || roaming == save.randomPets.end()) return false;
+    if (stations->second.size() != updater.normalPetsList.size()) return false;
+    if (roaming->second.size() != updater.randomPetsList.size()) return false;
+    const auto known = [](int species) { return CsvDataMgr::PetTable.GetPetConfig(species) != nullptr; };
+    for (int index = 0; index < static_cast<int>(updater.normalPetsList.size()); ++index) {
+        const auto entry = stations->second.find(index);
+        if (entry == stations->second.end() || !known(entry->second)) return false;
+    }
+    const auto& areas = updater.rectsList;
+    for (std::size_t index = 0; index < roaming->second.size(); ++index) {
+        const auto& [species, place] = roaming->second[index];
+        if (!known(species)) return false;
+        if (areas.empty()) continue;
+        const Ref<Object>& area = areas[index % areas.size()];
+        if (!area) return false;
+        const engine::Rect bounds = area->transform.WorldRect();
+        const Vec2 point(place.x, place.y);
+        if (glm::any(glm::lessThan(point, bounds.min - AREA_SLACK)) ||
+            glm::any(glm::greaterThan(point, bounds.max + AREA_SLACK)))
+            return false;
+    }
+    return true;
+}
+
+bool PetManager::LoadPetsPos() {
+    PetUpdateManager* updater = petUpdateManager.Get();
+    if (!updater) return false;
+    const int map = updater->CurrentMap();
+    if (!LayoutFits(map)) return false;
+    const SaveData& save = *SaveDataManager::Instance().saveData;
+    const auto& stations = save.normalPets.at(map);
+    for (int index = 0; index < static_cast<int>(updater->normalPetsList.size()); ++index) {
+        PetPos& pet = *updater->normalPetsList[index];
+        pet.GetObject().SetActive(true);
+        pet.GetObject().name = std::to_string(stations.at(index));
+        pet.ShowPetIcon(stations.at(index));
+    }
+    const auto& roaming = save.randomPets.at(map);
+    for (std::size_t index = 0; index < roaming.size(); ++index) {
+        PetPos& pet = *updater->randomPetsList[index];
+        const auto& [species, place] = roaming[index];
+        pet.ResetFlag = false;
+        pet.GetObject().SetActive(true);
+        pet.GetObject().name = std::to_string(species);
+        pet.GetTransform().SetPosition(place.Vector_3());
+        pet.ShowPetIcon(species);
+    }
+    return true;
+}
+
+void PetManager::SaveSingleNormalPet(int mapId, int index, int petId) {
+    SaveDataManager::Instance().saveData->normalPets[mapId][index] = petId;
+}
+
+void PetManager::SaveSingleRandomPet(int mapId, int index, int petId, const SerVector3& petPos) {
+    auto& roaming = SaveDataManager::Instance().saveData->randomPets[mapId];
+    // Only a marker that the layout lists already has a place to change.
+    if (index >= 0 && static_cast<std::size_t>(index) < roaming.size())
+        roaming[static_cast<std::size_t>(index)] = {petId, petPos};
+}
+
+bool PetManager::RecordPetCountdown(int id, Object& petTrans) {
+    if (!CsvDataMgr::PetTable.GetPetConfig(id)) return false;
+    if (petCountdown->contains(id)) return true;
+    const auto* marker = petTrans.GetComponent<PetPos>();
+    if (!marker) return false;
+    (*petCountdown)[id] = marker->GenerateColdTime();
+    GameSaveManager::Instance().NormalSave();
+    return true;
 }
 
 void PetManager::RemoveAt(int position) {

@@ -3,6 +3,9 @@
 // follows one rule of capacity and order: a new pet goes behind every pet of equal or higher quality. The
 // pet screen, when it is there, mirrors every change of the list.
 //
+// It also keeps the wild-pet layout of the map shown in the save record: which species stands on each
+// marker, and where the roaming ones are.
+//
 // The records are shared with the save, so a view or a fighter that still holds a released or paired pet
 // holds a record that stays valid; it is simply no longer in the list.
 #pragma once
@@ -20,6 +23,8 @@ namespace game {
 
 class FightManager;
 class PetUI;
+class PetUpdateManager;
+struct SerVector3;
 
 class PetManager : public BaseSingleton<PetManager> {
 public:
@@ -41,6 +46,17 @@ public:
     void ReleasePet();
     void ReleasePetLogic();
 
+    // The layout of the map shown, from and into the save record; the file is written by the next save.
+    void SaveAllPetsPos();
+    // False, changing nothing, when the save holds no layout for this map or one that does not fit its
+    // markers: one species with a row for each marker, each roaming place inside the marker's own area.
+    bool LoadPetsPos();
+    void SaveSingleNormalPet(int mapId, int index, int petId);
+    void SaveSingleRandomPet(int mapId, int index, int petId, const SerVector3& petPos);
+    // Starts the cooldown of the species on that marker unless one is recorded already; saves the game.
+    // False for a species without a row.
+    bool RecordPetCountdown(int id, Object& petTrans);
+
     // The fight manager of the play scene, looked up when it is not known yet; null without one.
     FightManager* GetFightManager();
     // The battle pet takes its share of loot experience only when it fights beside the character.
@@ -50,6 +66,8 @@ public:
 
     Ref<FightManager> fightManager;
     Ref<PetUI> petUI;
+    // The wild-pet refresher of the map shown, set when it starts.
+    Ref<PetUpdateManager> petUpdateManager;
     std::shared_ptr<PetList> pets = std::make_shared<PetList>();
     std::shared_ptr<PetAttri> selectedPetAttri;
     std::shared_ptr<PetAttri> battledPetAttri;
@@ -61,6 +79,7 @@ private:
     // Takes the pet at that position out of the list and of the screen.
     void RemoveAt(int position);
     bool FightShown();
+    bool LayoutFits(int map) const;
 };
 
 }  // namespace game

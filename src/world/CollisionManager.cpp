@@ -6,11 +6,11 @@
 #include "core/ParseToolText.h"
 #include "engine/scene/Fields.h"
 #include "fight/BossChallengeManager.h"
+#include "pets/PetChallengeManager.h"
 #include "screens/DialogManager.h"
 #include "world/MapType.h"
 #include "world/MonsterPos.h"
 #include "world/MovePingPang.h"
-#include "world/PetCountdown.h"
 #include "world/PetPos.h"
 #include "world/PlayerManager.h"
 #include "world/PlayerMoveController.h"
@@ -43,7 +43,7 @@ bool CollisionManager::IsOpen(const Object& marker) {
         const MongenConfig* row = CsvDataMgr::MongenTable.GetMongenConfig(id);
         return row && BossChallengeManager::Instance().CheckBossCountdown(row->bossId);
     }
-    if (marker.tag == "Pet") return PetCountdown::CheckPetCountdown(id);
+    if (marker.tag == "Pet") return PetChallengeManager::Instance().CheckPetCountdown(id);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Image.h"
+#include "pets/PetUpdateManager.h"
 #include "screens/MessageManager.h"
 #include "world/MiniMapManager.h"
 #include "world/MiniMapUI.h"
@@ -85,12 +86,23 @@ void MapManager::LoadMap(int index, std::function<void()> callback) {
                     changeFlag = true;
                     // The revealed boxes went with the old map; this one gets its own.
                     TreasureManager::Instance().InitTreasuresDict();
+                    AddPetRefresher(*made);
                 } else {
                     spdlog::error("Failed to load map: {}", index);
                 }
                 if (callback) callback();
             });
     });
+}
+
+void MapManager::AddPetRefresher(Object& map) {
+    Object* stations = map.Child(PetUpdateManager::NORMAL_PETS);
+    Object* roaming = map.Child(PetUpdateManager::RANDOM_PETS);
+    if (!stations && !roaming) return;
+    auto& refresher = map.AddComponent<PetUpdateManager>();
+    refresher.normalPetsParent = stations;
+    refresher.randomPetsParent = roaming;
+    refresher.randomPetsRectParent = map.Child(PetUpdateManager::PET_AREAS);
 }
 
 void MapManager::LoadMapCallback(const EventArgs& args) {

@@ -2,6 +2,8 @@
 // then the other one whenever a gate or a boss teleport sends "LOADMAP". While a map loads and while the
 // avatar is being placed the cover (`LoadingPanel`) hides the world.
 //
+// Each map that arrives gets the refresher that rolls or restores its wild pets.
+//
 // Everything in a map template lives as long as that map is shown: whatever names part of it holds a Ref,
 // which reads as empty after a swap. A load asked for while another is on its way replaces it, so the
 // last map asked for is the one that arrives.
@@ -58,6 +60,8 @@ public:
 
 private:
     void PlaceAt(Vec3 point);
+    // Each template gets its own wild-pet refresher, which starts before the markers below it do.
+    void AddPetRefresher(Object& map);
 
     // The template and the mini-map picture on their way; a newer load ends it.
     Owner mapLoad;

@@ -1,5 +1,5 @@
-// When each wild pet species may be fought again: the save's end seconds on the game clock, species id to
-// end second. A species without one, or whose end second the clock has reached, is open.
+// The cooldown questions of the wild pets under their older names, for the fight-entry dialog; they are
+// answered by the pet challenge manager.
 #pragma once
 
 #include <cstdint>

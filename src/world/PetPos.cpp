@@ -12,9 +12,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pets/PetChallengeManager.h"
 #include "world/CountdownLabel.h"
 #include "world/MonsterPos.h"
-#include "world/PetCountdown.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void PetPos::StartCountdown() {
 }
 
 Routine PetPos::ShowCountDown(std::int64_t countDownStamp) {
-    if (!PetCountdown::CheckPetCountdown(petConfig->id)) {
+    if (!PetChallengeManager::Instance().CheckPetCountdown(petConfig->id)) {
         while (CountdownLabel::Show(PetCountdownText, countDownStamp)) co_await WaitSeconds(1);
     }
     RemoveCountdown();
@@ -86,11 +86,13 @@ void PetPos::ResetPos() {
     Object* areas = Object::Find("PetAreas");
     if (!areas || areas->ChildCount() == 0) return;
     Object& area = areas->Child(GetObject().SiblingIndex() % areas->ChildCount());
-    const Vec2 size = area.transform.Size();
+    // Round the area's middle, wherever its pivot is.
+    const engine::Rect bounds = area.transform.WorldRect();
+    const Vec2 size = bounds.Size();
     using engine::Random;
-    const Vec3 at = area.transform.Position() +
-                    Vec3{Random::Range(-size.x / 2, size.x / 2), Random::Range(-size.y / 2, size.y / 2), 0};
-    GetObject().transform.SetPosition(at);
+    const Vec2 at = bounds.Center() +
+                    Vec2{Random::Range(-size.x / 2, size.x / 2), Random::Range(-size.y / 2, size.y / 2)};
+    GetObject().transform.SetPosition({at.x, at.y, GetObject().transform.Position().z});
 }
 
 int PetPos::GetMaxIdInCombatList(std::string_view combatList) {

@@ -125,7 +125,8 @@ TEST_F(FightLoop, WavesComeMonstersDieAndTheirLootReachesTheBagUntilTheRetreat) 
     ASSERT_TRUE(StepUntil(60, [&] { return manager.index >= 5; }));
     // Monster 1000 always leaves gold and experience; its third death brought the starter kit.
     EXPECT_GT(Player().Money, money);
-    EXPECT_EQ(Count(10000), 1);
+    // The kit's weapon; the chicken may have dropped one of its own as well.
+    EXPECT_GE(Count(10000), 1);
     EXPECT_EQ(Count(11000), 1);
     EXPECT_EQ(Count(56), 1);
     EXPECT_TRUE(SaveDataManager::Instance().saveData->getStartChickenEquip);

@@ -1,7 +1,8 @@
 // The two shipped maps, walked on their own walk graphs: every marker, the gate and the arrival point can
 // be reached from where a new character starts (the first map) or arrives (the second), standing on open
 // ground, and the way to one never touches another marker anywhere on its float, which would open that
-// marker's fight instead.
+// marker's fight instead. Roaming pets may be dropped anywhere in their own areas, so those hold for every
+// place they may be dropped at too.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -24,6 +25,10 @@ namespace {
 constexpr Vec2 START{6.0f - 42, 19.0f - 21};
 // The avatar's collider and a marker's, which touch below the sum.
 constexpr float AVATAR = 0.4f;
+// A marker's collider, how high it floats, and the width of its picture.
+constexpr float PET = 0.5f;
+constexpr float FLOAT = 0.6f;
+constexpr float PICTURE = 1.4f;
 
 float Reach(const Object& object) {
     const auto* collider = object.GetComponent<engine::Collider>();
@@ -94,6 +99,83 @@ protected:
         return faults;
     }
 };
+
+// Points across an area, its edges included.
+std::vector<Vec2> Samples(const engine::Rect& area, float step) {
+    std::vector<Vec2> points;
+    const glm::ivec2 count = glm::ivec2(glm::ceil(area.Size() / step));
+    for (int x = 0; x <= count.x; ++x) {
+        for (int y = 0; y <= count.y; ++y)
+            points.push_back(area.At({x / float(count.x), y / float(count.y)}));
+    }
+    return points;
+}
+
+// What a roaming pet dropped anywhere in its area might touch: blocked ground, an obstacle, another
+// marker as both float, or another roaming pet's area.
+std::vector<std::string> DropFaults(Object& map) {
+    const auto& grid = map.Require<engine::PathGrid>();
+    std::vector<Object*> solid;
+    map.Visit([&](Object& object) {
+        if (object.GetComponent<engine::Collider>() && !object.IsWithin(*map.Child("RandomPets")) &&
+            (object.tag == "Obstacle" || object.tag == "Monster" || object.tag == "Pet"))
+            solid.push_back(&object);
+    });
+    const auto areas = map.Child("PetAreas")->Children();
+    std::vector<std::string> faults;
+    for (Object* area : areas) {
+        const engine::Rect bounds = area->transform.WorldRect();
+        std::vector<Object*> near;
+        for (Object* other : solid) {
+            const auto shape = other->Require<engine::Collider>().WorldShape();
+            if (shape.Distance(bounds.Center()) < glm::length(bounds.Size()) / 2 + PET + FLOAT)
+                near.push_back(other);
+        }
+        for (const Vec2& point : Samples(bounds, 0.25f)) {
+            if (!grid.IsWalkable(point))
+                faults.push_back(fmt::format("{} blocked at {} {}", area->name, point.x, point.y));
+            for (Object* other : near) {
+                const auto shape = other->Require<engine::Collider>().WorldShape();
+                float nearest = std::numeric_limits<float>::infinity();
+                // The pet floats, and a marker floats too, each at its own pace.
+                const float below = other->tag == "Obstacle" ? 0 : -FLOAT;
+                for (float rise = below; rise <= FLOAT + 1e-3f; rise += 0.1f)
+                    nearest = std::min(nearest, shape.Distance(point + Vec2(0, rise)));
+                if (nearest < PET)
+                    faults.push_back(
+                        fmt::format("{} at {} {} touches {}", area->name, point.x, point.y, other->name));
+            }
+        }
+        for (Object* other : areas) {
+            if (other == area) continue;
+            const engine::Rect apart = other->transform.WorldRect();
+            const Vec2 gap = glm::max(glm::max(apart.min - bounds.max, bounds.min - apart.max), Vec2(0));
+            if (glm::length(gap) < PICTURE) faults.push_back(area->name + " is too near " + other->name);
+        }
+    }
+    return faults;
+}
+
+TEST_F(Maps, RoamingPetsDroppedAnywhereInTheirAreasOverlapNothingAndBlockNoWay) {
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        Object& map = Load(index);
+        const auto areas = map.Child("PetAreas")->Children();
+        const auto roaming = map.Child("RandomPets")->Children();
+        ASSERT_EQ(areas.size(), roaming.size()) << "an area for each roaming pet";
+        EXPECT_THAT(DropFaults(map), testing::IsEmpty());
+        const Vec2 from = index == 0 ? START : Vec2(map.Child("TransMitPos")->transform.Position());
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 1), Vec2(1, 0), Vec2(0, 1)}) {
+            SCOPED_TRACE(fmt::format("{} {}", corner.x, corner.y));
+            for (std::size_t i = 0; i < roaming.size(); ++i) {
+                const Vec2 at = areas[i]->transform.WorldRect().At(corner);
+                roaming[i]->transform.SetPosition({at.x, at.y, 0});
+            }
+            map.Require<engine::PathGrid>().Scan();
+            EXPECT_THAT(Faults(map, from), testing::IsEmpty());
+        }
+    }
+}
 
 TEST_F(Maps, EveryMarkerOfTheFirstMapCanBeWalkedToFromTheStart) {
     Object& map = Load(0);

@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "fight/BossChallengeManager.h"
+#include "pets/PetChallengeManager.h"
 #include "support/EngineTest.h"
 #include "world/CollisionManager.h"
 #include "world/MonsterPos.h"
@@ -43,6 +44,7 @@ protected:
         TimeTools::TimeServerUrl.clear();
         TimeManager::Instance().RecordTime();
         BossChallengeManager::Instance().InitBossChallenge();
+        PetChallengeManager::Instance().InitPetChallenge();
         auto& registry = engine::ComponentRegistry::Get();
         registry.Add<MonsterPos, PetPos, MovePingPang, PlayerMoveController, Move::CollisionManager>();
         Build(R"(<Object name="Map">

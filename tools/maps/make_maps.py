@@ -268,12 +268,11 @@ def write_map(index, data, layout, title):
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
         o.append(f'    <Object name="Area{k + 1}" anchor="bottom-left" pivot="0 0" at="{fmt(x0)} {fmt(y0)}" size="{fmt(x1 - x0)} {fmt(y1 - y0)}"/>')
     o.append('  </Object>')
+    # One roaming marker to each area, which it is dropped in by its index: roaming pets never overlap.
     o.append('  <Object name="RandomPets" anchor="stretch">')
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
-        cy = (y0 + y1) / 2
-        for j, fx in enumerate((0.25, 0.75)):
-            x = x0 + (x1 - x0) * fx
-            o.append(f'    <Object name="{3029 + k * 2 + j}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(cy)}"/>')
+        x, y = (x0 + x1) / 2, (y0 + y1) / 2
+        o.append(f'    <Object name="{3029 + k}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     if "pet 3001 (fixed)" in markers:
         x, y = markers["pet 3001 (fixed)"]
