@@ -15,7 +15,7 @@
 #include "fight/FightTypes.h"
 #include "screens/DialogUI.h"
 #include "world/MonsterPos.h"
-#include "world/PetCountdown.h"
+#include "pets/PetChallengeManager.h"
 #include "world/PlayerManager.h"
 
 namespace game {
@@ -127,10 +127,10 @@ void DialogUI::StartToFightPet(int petId) {
 
 void DialogUI::PetFight(int petId) {
     spdlog::debug("targetId: {}", petId);
-    if (PetCountdown::CheckPetCountdown(petId)) {
+    if (PetChallengeManager::Instance().CheckPetCountdown(petId)) {
         BindChallenge([fight = fightManager, petId] {
             if (fight) fight->StartPetFight(petId);
-            PetCountdown::RecordPetCountdown(petId);
+            PetChallengeManager::Instance().RecordPetCountdown(petId);
         });
         return;
     }
@@ -144,14 +144,14 @@ Routine DialogUI::DialogTimer(int fightId, int fightType) {
     const bool boss = fightType == static_cast<int>(FightType::BossFight);
     const auto left = [boss, fightId] {
         return boss ? BossChallengeManager::Instance().GetCountdownById(fightId)
-                    : PetCountdown::GetCountdownById(fightId);
+                    : PetChallengeManager::Instance().GetCountdownById(fightId);
     };
     tempTime = left();
     while (countDownPart->IsShown() && fightDialog->IsShown()) {
         if (tempTime <= 0) {
             bossCountDown->SetText("00:00:00");
             const bool back = boss ? BossChallengeManager::Instance().CheckBossCountdown(fightId)
-                                   : PetCountdown::CheckPetCountdown(fightId);
+                                   : PetChallengeManager::Instance().CheckPetCountdown(fightId);
             if (back) {
                 countDownPart->SetActive(false);
                 challengeButton->GetObject().SetActive(true);
