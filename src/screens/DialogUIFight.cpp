@@ -13,9 +13,9 @@
 #include "fight/BossChallengeManager.h"
 #include "fight/FightManager.h"
 #include "fight/FightTypes.h"
+#include "pets/PetChallengeManager.h"
 #include "screens/DialogUI.h"
 #include "world/MonsterPos.h"
-#include "pets/PetChallengeManager.h"
 #include "world/PlayerManager.h"
 
 namespace game {
