@@ -42,6 +42,7 @@ tap LoadGameUI.launchGame
 tap LoadGameUI.StartGameButton
 tap LoadGameUI.createStartButton
 scene MenuScene
+tap "跳过"
 wait 1
 )";
 
