@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/Application.h"
+#include "bench/EveryScreen.h"
 #include "bench/FightTimes.h"
 #include "bench/Floor.h"
 #include "bench/Launch.h"
@@ -68,6 +69,7 @@ void MeasureAll() {
     fmt::print("offline_30d_ms {:.1f}\n", Median(offline.settle));
     const bench::FightTimes fight =
         bench::TimeFight({.dataDir = std::filesystem::path(folder) / "fight", .seed = 1});
+    fmt::print("peak_rss_mb {:.1f}\n", bench::PeakMegabytes(std::filesystem::path(folder) / "screens"));
     fmt::print("fight_frame {:.3f}\nbag_frame {:.3f}\nsim_speed {:.0f}\nday_growth_mb {:.2f}\n", fight.frame,
                fight.bagFrame, fight.simSpeed, fight.dayGrowth);
     std::filesystem::remove_all(folder);
@@ -77,15 +79,23 @@ void MeasureAll() {
 
 int main(int argc, char** argv) {
     std::string firstPicture;
+    bool everyScreen = false;
     const app::Program program{
         .name = "idlewild-bench",
         .description =
             "Prints the figures of Idlewild's budgets as \"name value\"; times are in milliseconds",
         .addOptions =
-            [&](CLI::App& parser) { parser.add_option("--first-picture", firstPicture)->group(""); },
+            [&](CLI::App& parser) {
+                parser.add_option("--first-picture", firstPicture)->group("");
+                parser.add_flag("--every-screen", everyScreen)->group("");
+            },
         .run =
             [&](const app::Options& options) {
-                firstPicture.empty() ? MeasureAll() : ShowFirstPicture(firstPicture, options);
+                if (everyScreen) {
+                    bench::OpenEveryScreen(options);
+                } else {
+                    firstPicture.empty() ? MeasureAll() : ShowFirstPicture(firstPicture, options);
+                }
                 return 0;
             },
     };
