@@ -42,18 +42,6 @@ void EquipDataManager::InitEquipData() {
     RefreshCarryLimit();
 }
 
-PlayerEquip::Slot PlayerEquip::*EquipDataManager::SlotFor(int equipType, int id) {
-    constexpr int BODY_SLOTS = GlobalConfig::SpecialRingType - GlobalConfig::WeaponType;
-    if (equipType >= GlobalConfig::WeaponType && equipType <= GlobalConfig::ShoeType) {
-        return PlayerEquip::Slots()[equipType - GlobalConfig::WeaponType];
-    }
-    if (equipType == GlobalConfig::SpecialRingType && id >= GlobalConfig::SpRing0Attr &&
-        id <= GlobalConfig::SpRing5Attr) {
-        return PlayerEquip::Slots()[BODY_SLOTS + id - GlobalConfig::SpRing0Attr];
-    }
-    return nullptr;
-}
-
 PlayerEquipAttr* EquipDataManager::GetEuipAttrByTypeAndId(int equipType, int id) const {
     const auto member = SlotFor(equipType, id);
     if (!member) return nullptr;

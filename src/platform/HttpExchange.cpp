@@ -52,12 +52,6 @@ std::string HostsWithoutProxy() {
     return own == "*" ? own : "localhost,127.0.0.0/8,::1," + own;
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    const auto first = text.find_first_not_of(BLANKS);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
 }  // namespace
 
 void HttpExchange::Begin(CURLM* multi) {
@@ -170,13 +164,7 @@ std::size_t HttpExchange::OnHeader(char* data, std::size_t, std::size_t size, vo
     self.headerBytes += size;
     self.tooLarge = self.headerBytes > MAX_HEADER_BYTES;
     if (self.tooLarge) return CURL_WRITEFUNC_ERROR;
-    const std::string_view line(data, size);
-    if (line.starts_with("HTTP/")) {
-        // A new reply begins: what came before it was a redirect or a proxy's answer.
-        self.response.headers.clear();
-    } else if (const auto colon = line.find(':'); colon != line.npos) {
-        self.response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
-    }
+    self.response.ReadHeaderLine({data, size});
     return size;
 }
 

@@ -33,6 +33,9 @@ struct HttpResponse {
 
     // The first header of that name, in any letter case.
     std::optional<std::string> Header(std::string_view name) const;
+    // Takes one line of the head as it came, line break included. A status line begins a new reply: what came
+    // before it was a redirect or a proxy's answer. A line without a colon is passed over.
+    void ReadHeaderLine(std::string_view line);
 };
 
 // Reads a date such as "Sun, 06 Nov 1994 08:49:37 GMT". Empty also for one the clock cannot hold.
