@@ -166,4 +166,15 @@ FightTimes TimeFight(const app::Options& options) {
     return times;
 }
 
+void TimeFightDays(const app::Options& options, int days,
+                   const std::function<void(int day, FightDay)>& heard) {
+    Fight fight(options);
+    fight.Undrawn(60);
+    for (int day = 1; day <= days; ++day) {
+        const double start = CpuSeconds();
+        fight.Undrawn(DAY);
+        heard(day, {.simSpeed = DAY / (CpuSeconds() - start), .heap = HeapMegabytes()});
+    }
+}
+
 }  // namespace bench

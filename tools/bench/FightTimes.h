@@ -2,6 +2,8 @@
 // and a full log, on the play scene entered as a player does.
 #pragma once
 
+#include <functional>
+
 #include "app/Options.h"
 
 namespace bench {
@@ -14,5 +16,15 @@ struct FightTimes {
 };
 
 FightTimes TimeFight(const app::Options& options);
+
+// One game day of the same fight, undrawn, after the days before it.
+struct FightDay {
+    double simSpeed = 0;  // game seconds per CPU second, autosaves included
+    double heap = 0;      // megabytes in use at its end
+};
+
+// Hears of each day as it ends. Before the first, the fight runs for a minute so that all is in play.
+void TimeFightDays(const app::Options& options, int days,
+                   const std::function<void(int day, FightDay)>& heard);
 
 }  // namespace bench

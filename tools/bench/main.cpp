@@ -75,11 +75,28 @@ void MeasureAll() {
     std::filesystem::remove_all(folder);
 }
 
+// Day 1 is the yardstick: a later day slower or a heap bigger than noise explains is a fault.
+int MeasureFightDays(int days, app::Options options) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string folder = std::filesystem::temp_directory_path() / "idlewild-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+    if (!options.dataDir) options.dataDir = folder;
+    if (!options.seed) options.seed = 1;
+    bench::TimeFightDays(options, days, [](int day, bench::FightDay figures) {
+        fmt::print("fight_day_{}_sim_speed {:.0f}\nfight_day_{}_heap_mb {:.2f}\n", day, figures.simSpeed, day,
+                   figures.heap);
+        std::fflush(stdout);
+    });
+    std::filesystem::remove_all(folder);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string firstPicture;
     bool everyScreen = false;
+    int fightDays = 0;
     const app::Program program{
         .name = "idlewild-bench",
         .description =
@@ -88,9 +105,12 @@ int main(int argc, char** argv) {
             [&](CLI::App& parser) {
                 parser.add_option("--first-picture", firstPicture)->group("");
                 parser.add_flag("--every-screen", everyScreen)->group("");
+                // The long fight alone, for as many game days as given: its speed and heap after each.
+                parser.add_option("--fight-days", fightDays)->group("");
             },
         .run =
             [&](const app::Options& options) {
+                if (fightDays > 0) return MeasureFightDays(fightDays, options);
                 if (everyScreen) {
                     bench::OpenEveryScreen(options);
                 } else {
