@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, and runs every test: the suites and the playtest scripts
-# under the sanitizers, the threads' tests under ThreadSanitizer, then the release build in a real window.
+# under the sanitizers, the threads' tests under ThreadSanitizer, the fuzzers for a while, then the release build
+# in a real window.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 scripts/setup.sh play test
@@ -16,4 +17,6 @@ ctest --preset sanitize --parallel "$(nproc)"
 cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan
+# A bounded run of each fuzzing harness over its seeds and the inputs that once failed; longer runs are by hand.
+FUZZ_RUNS=20000 scripts/fuzz.sh
 xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' scripts/window-check.sh build/release/idlewild
