@@ -30,7 +30,10 @@ void CsvDataMgr::Init(const std::filesystem::path& assetFolder) {
         Unload();
         throw;
     }
-    spdlog::debug("PickupTable: {} rows", PickupTable.Rows().size());
+    // The fight assistant's pickup lists are made from these rows, so the log keeps what they offered.
+    if (spdlog::should_log(spdlog::level::debug)) {
+        for (const PickupConfig& row : PickupTable.Rows()) spdlog::debug("{}", row.ToString());
+    }
     isInited = true;
 }
 
