@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "character/BagUI.h"
 #include "character/PlayerDataManager.h"
@@ -208,8 +209,9 @@ void BagItemManager::DealLoots(const EventArgs& objs) {
             // character.
             PetManager& petManager = PetManager::Instance();
             if (petManager.BattlePetEarns()) {
-                PetAttriManager::AddEXP(*petManager.battledPetAttri,
-                                        (loot->ItemCount + PET_SHARE - 1) / PET_SHARE);
+                // Wide, as the gain of a long time away can reach the largest int.
+                const auto share = (std::int64_t{loot->ItemCount} + PET_SHARE - 1) / PET_SHARE;
+                PetAttriManager::AddEXP(*petManager.battledPetAttri, static_cast<int>(share));
             }
         } else if (loot->ItemId == PREMIUM) {
             GameCenter::AddGoldCoin(loot->ItemCount);

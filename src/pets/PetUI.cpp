@@ -106,8 +106,13 @@ void PetUI::Start() {
     std::vector<std::string> options(GlobalConfig::PET_QUALITY_FILTER.begin(),
                                      GlobalConfig::PET_QUALITY_FILTER.end());
     mDropDownPetQualityFilter->SetOptions(std::move(options));
-    mDropDownPetQualityFilter->onValueChanged.SetListener(
-        *this, [this](int index) { OnDropdownValueChanged(index); });
+    mDropDownPetQualityFilter->onValueChanged.SetListener(*this, [this](int index) {
+        const auto& options = mDropDownPetQualityFilter->Options();
+        if (index >= 0 && static_cast<std::size_t>(index) < options.size())
+            spdlog::debug("Selected option: {}", options[static_cast<std::size_t>(index)]);
+        spdlog::debug("Selected index: {}", index);
+        OnDropdownValueChanged(index);
+    });
     mDropDownPetQualityFilter->SetValue(0);
     petButton->onClick.SetListener(*this, [this] { PetButtonClick(); });
     activeBattleBtn->onClick.SetListener(*this, [] { Model().SwitchPetBattleSttus(); });

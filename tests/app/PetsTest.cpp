@@ -1,6 +1,8 @@
 // Pets in the real game: a whole pet fight with a throw and a capture, the battle pet's share of loot from
 // the first fight, refusals while a fight is shown, and a long random run of intakes, releases, battle
 // switches and pairings after which the screen's three lists still mirror the pet list.
+#include <climits>
+
 #include "GameTest.h"
 #include "character/BagItemAttr.h"
 #include "character/BagItemManager.h"
@@ -140,10 +142,14 @@ TEST_F(Pets, TheBattlePetEarnsATenthOfLootFromTheFirstFightAndCannotBeSwitchedWh
     EXPECT_EQ(pet->IsActive, 1);
     Model().ReleasePetLogic();
     EXPECT_EQ(Model().pets->size(), 1u);
+    // The experience of a long time away may be the largest int; the pet's tenth of it still is a tenth.
+    GlobalEvent::DispatchEvent(EventDefine::ENEMYLOOT, {BagItemAttr(ItemData(3), INT_MAX)});
+    EXPECT_EQ(pet->Level, GlobalConfig::PET_MAX_LEVEL);
+    const int kept = pet->CurExp;
     Fight().StopFightLogic();
     // Alone beside the character no more: outside a fight the pet earns nothing.
     GlobalEvent::DispatchEvent(EventDefine::ENEMYLOOT, {BagItemAttr(ItemData(3), 25)});
-    EXPECT_EQ(pet->CurExp, 3);
+    EXPECT_EQ(pet->CurExp, kept);
 }
 
 TEST_F(Pets, WithAnEmptyListTheButtonsDoNothingAndAReleasedPetStaysSafeToName) {
