@@ -46,7 +46,7 @@ void ActionBase::SpendMana(FightEntity& actor, int level) const {
     if (!row.mana.IsEmpty()) actor.GetMpConsume(row.mana.At(level));
 }
 
-void ActionBase::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void ActionBase::Action(double fightTimeCount, int level, FightControllerBase& actor,
                         FightControllerBase& target, const FightGroup&, const FightGroup&) {
     mActor = &actor;
     if (SkillID > 0 && actor.mFightEntity) {

@@ -23,7 +23,7 @@ public:
     void free() override;
     // The base step: mana, effect on the target and the time stamp. `level` is the skill's level (1 for
     // monsters and pets).
-    virtual void Action(float fightTimeCount, int level, FightControllerBase& actor,
+    virtual void Action(double fightTimeCount, int level, FightControllerBase& actor,
                         FightControllerBase& target, const FightGroup& friendlyGroup,
                         const FightGroup& enemyGroup);
     // Hands the hit to the actor's model.
@@ -44,10 +44,10 @@ public:
     // Every final damage lies in [1, 99999].
     static float ClampDamage(float damage);
 
-    int SkillID = 0;         // also the key of its skill row and of its effect frames
-    int SkillPriority = 0;   // 0: never chosen as a skill
-    float LastUsedTime = 0;  // fight clock of the last use; 0 = never used
-    int InEffect = 0;        // 1 while a lasting skill is in effect
+    int SkillID = 0;          // also the key of its skill row and of its effect frames
+    int SkillPriority = 0;    // 0: never chosen as a skill
+    double LastUsedTime = 0;  // fight clock of the last use; 0 = never used
+    int InEffect = 0;         // 1 while a lasting skill is in effect
     Ref<FightControllerBase> mActor;
     Ref<SfxNode> CurSfxNode;
 

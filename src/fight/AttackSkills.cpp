@@ -34,7 +34,7 @@ void CangJianShu::use() {
     Setup(GlobalConfig::CANGJIANSHU);
 }
 
-void CangJianShu::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void CangJianShu::Action(double fightTimeCount, int level, FightControllerBase& actor,
                          FightControllerBase& target, const FightGroup&, const FightGroup& enemyGroup) {
     const std::shared_ptr<FightEntity> attacker = actor.mFightEntity, defender = target.mFightEntity;
     if (!attacker) return;
@@ -74,7 +74,7 @@ void XueWuChangKong::use() {
     Setup(GlobalConfig::XUEWUCHANGKONG);
 }
 
-void XueWuChangKong::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void XueWuChangKong::Action(double fightTimeCount, int level, FightControllerBase& actor,
                             FightControllerBase& target, const FightGroup&, const FightGroup& enemyGroup) {
     const std::shared_ptr<FightEntity> attacker = actor.mFightEntity, defender = target.mFightEntity;
     if (!attacker || !defender || defender->MissOrNot(*attacker)) return;
@@ -107,7 +107,7 @@ void NiHuoYiJian::use() {
     Setup(GlobalConfig::NIHUOYIJIAN);
 }
 
-void NiHuoYiJian::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void NiHuoYiJian::Action(double fightTimeCount, int level, FightControllerBase& actor,
                          FightControllerBase& target, const FightGroup& friendlyGroup,
                          const FightGroup& enemyGroup) {
     const TurnLease turn = BeginTurn(actor);
@@ -126,7 +126,7 @@ void ShiHunDaoFa::use() {
     Setup(GlobalConfig::SHIHUNDAOFA);
 }
 
-void ShiHunDaoFa::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void ShiHunDaoFa::Action(double fightTimeCount, int level, FightControllerBase& actor,
                          FightControllerBase& target, const FightGroup&, const FightGroup& enemyGroup) {
     const std::shared_ptr<FightEntity> attacker = actor.mFightEntity, defender = target.mFightEntity;
     if (!attacker || !defender || defender->MissOrNot(*attacker)) return;

@@ -15,7 +15,7 @@ public:
 class CangJianShu : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 
@@ -23,7 +23,7 @@ public:
 class XueWuChangKong : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 
@@ -31,7 +31,7 @@ public:
 class NiHuoYiJian : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 
@@ -39,7 +39,7 @@ public:
 class ShiHunDaoFa : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 

@@ -22,9 +22,9 @@ public:
     int tier = 0;
     Ref<FightEntity> source;
     Ref<FightEntity> target;
-    float tick = 0;             // seconds between ticks
-    float excutePerTick = 0;    // HP per tick
-    float lastExecuteTime = 0;  // fight clock of the last tick
+    float tick = 0;              // seconds between ticks
+    float excutePerTick = 0;     // HP per tick
+    double lastExecuteTime = 0;  // fight clock of the last tick
     int buffID = 0;
     DamageType damageType = DamageType::None;
     BuffType buffType = BuffType::None;

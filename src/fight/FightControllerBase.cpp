@@ -108,7 +108,7 @@ FightControllerBase* FightControllerBase::GetTarget(const FightGroup& targets, F
     return nullptr;
 }
 
-void FightControllerBase::fight(float mFightTimeCount, const FightGroup& friendlyGroup,
+void FightControllerBase::fight(double mFightTimeCount, const FightGroup& friendlyGroup,
                                 const FightGroup& targets) {
     if (targets.empty()) return;
     if (mCurFightControllerState == EnumFightControllerState::Paralysis) {
@@ -124,7 +124,7 @@ void FightControllerBase::fight(float mFightTimeCount, const FightGroup& friendl
     model->Action(mFightTimeCount, *this, *target, friendlyGroup, targets);
 }
 
-void FightControllerBase::BuffCheck(float fightTimeCount, float dt) {
+void FightControllerBase::BuffCheck(double fightTimeCount, float dt) {
     const engine::Lease self(*this);
     for (std::size_t i = 0; i < mBuffPool.size(); ++i) {
         // Held, since a tick may end the fight, which frees this fighter and its buffs.

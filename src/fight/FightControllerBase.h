@@ -39,9 +39,9 @@ public:
     virtual void free(bool recycleFightEntity);
 
     // The fight step of one frame: once the attack interval has passed, punch and take the turn.
-    void fight(float mFightTimeCount, const FightGroup& friendlyGroup, const FightGroup& targets);
+    void fight(double mFightTimeCount, const FightGroup& friendlyGroup, const FightGroup& targets);
     // The buff step of one frame. At most one buff ends per frame.
-    void BuffCheck(float fightTimeCount, float dt);
+    void BuffCheck(double fightTimeCount, float dt);
     // Replaces a buff of the same name, in its place.
     void AddBuff(std::shared_ptr<BuffEntity> buff);
     // The punch of an attack: the player's side up, the other side down.
@@ -68,7 +68,7 @@ public:
     FightCamp mFightCamp = FightCamp::Player;
     int mPosTag = 0;  // slot on its side; 0 when not placed
     EnumFightControllerState mLastFightControllerState = EnumFightControllerState::Idle;
-    float mLastAttackTime = 0;  // fight clock of the last attack
+    double mLastAttackTime = 0;  // fight clock of the last attack
     bool mActive = false;
     // Buffs by name, in the order their names were first added.
     std::vector<std::shared_ptr<BuffEntity>> mBuffPool;

@@ -172,7 +172,7 @@ int FightEntity::GetCurSkillLevel(int) {
     return 1;
 }
 
-void FightEntity::Action(float fightTimeCount, FightControllerBase& actor, FightControllerBase& target,
+void FightEntity::Action(double fightTimeCount, FightControllerBase& actor, FightControllerBase& target,
                          const FightGroup& friendlyGroup, const FightGroup& enemyGroup) {
     mLastActionTimeCount = fightTimeCount;
     // Held here, since the turn may end the fight and give the action back.
@@ -183,7 +183,7 @@ void FightEntity::Action(float fightTimeCount, FightControllerBase& actor, Fight
                    enemyGroup);
 }
 
-std::shared_ptr<ActionBase> FightEntity::GetAction(float fightTimeCount, FightControllerBase&,
+std::shared_ptr<ActionBase> FightEntity::GetAction(double fightTimeCount, FightControllerBase&,
                                                    FightControllerBase&, const FightGroup&,
                                                    const FightGroup&) {
     if (!mSkillInfo) return mNorAtkAction;
@@ -195,8 +195,7 @@ std::shared_ptr<ActionBase> FightEntity::GetAction(float fightTimeCount, FightCo
         if (skill.active <= 0 || action->SkillPriority <= 0 || skill.curLevel <= 0) continue;
         const MagicConfig* row = CsvDataMgr::MagicTable.GetMagicConfig(action->SkillID);
         if (!row) continue;
-        if (action->LastUsedTime != 0 &&
-            fightTimeCount - action->LastUsedTime < static_cast<float>(row->skillCD)) {
+        if (action->LastUsedTime != 0 && fightTimeCount - action->LastUsedTime < row->skillCD) {
             continue;
         }
         if (!row->mana.IsEmpty() && row->mana.At(skill.curLevel) > CurMP) continue;
@@ -215,7 +214,7 @@ float FightEntity::GetAttackInterval() const {
     return base / (static_cast<float>(QuickAttackSpeed + 115) * 0.01f);
 }
 
-bool FightEntity::ActionCheck(float timeInterval) const {
+bool FightEntity::ActionCheck(double timeInterval) const {
     return GetAttackInterval() < timeInterval;
 }
 

@@ -51,14 +51,14 @@ public:
     virtual int GetCurSkillLevel(int id);
 
     // One turn: picks the action and runs it.
-    void Action(float fightTimeCount, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup);
     // The skill of this turn, or the normal attack.
-    std::shared_ptr<ActionBase> GetAction(float fightTimeCount, FightControllerBase& actor,
+    std::shared_ptr<ActionBase> GetAction(double fightTimeCount, FightControllerBase& actor,
                                           FightControllerBase& target, const FightGroup& friendlyGroup,
                                           const FightGroup& enemyGroup);
     // True when `timeInterval` seconds exceed the attack interval.
-    bool ActionCheck(float timeInterval) const;
+    bool ActionCheck(double timeInterval) const;
     // Seconds between two turns.
     float GetAttackInterval() const;
 
@@ -93,7 +93,7 @@ public:
     // The player's learnt skills; absent for monsters and pets.
     std::optional<SkillInfo> mSkillInfo;
     FightEntityType mFightEntityType = FightEntityType::None;
-    float mLastActionTimeCount = 0;  // fight clock of the last turn
+    double mLastActionTimeCount = 0;  // fight clock of the last turn
     std::vector<std::shared_ptr<ActionBase>> mSkillPool;
     std::shared_ptr<ActionBase> mNorAtkAction;
 

@@ -188,7 +188,7 @@ void FightManager::Update() {
         shownMaxMP = mMainFightEntity->MaxMP;
     }
     if (mFightTimeCount < IDLE_START) return;
-    const auto now = static_cast<float>(mFightTimeCount);
+    const double now = mFightTimeCount;
     const auto step = static_cast<float>(dt);
     // A death may stop the fight, and empty both lists, inside any of these calls: the sizes are read
     // afresh, and nothing goes on once this fight's use has ended.

@@ -15,7 +15,7 @@ void NormalAttackAction::use() {
     Setup(GlobalConfig::FIGHTERNORMALATK);
 }
 
-void NormalAttackAction::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void NormalAttackAction::Action(double fightTimeCount, int level, FightControllerBase& actor,
                                 FightControllerBase& target, const FightGroup& friendlyGroup,
                                 const FightGroup& enemyGroup) {
     const TurnLease turn = BeginTurn(actor);
@@ -23,7 +23,7 @@ void NormalAttackAction::Action(float fightTimeCount, int level, FightController
     if (turn.IsValid()) MeleeBlow(actor, target, false, DamageType::PhysicalDamage);
 }
 
-void CloseCombatAction::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void CloseCombatAction::Action(double fightTimeCount, int level, FightControllerBase& actor,
                                FightControllerBase& target, const FightGroup& friendlyGroup,
                                const FightGroup& enemyGroup) {
     ActionBase::Action(fightTimeCount, level, actor, target, friendlyGroup, enemyGroup);
@@ -42,7 +42,7 @@ void CloseCombatAction::Action(float fightTimeCount, int level, FightControllerB
     CreateDamage(1, actor, target, static_cast<DamageType>(kind));
 }
 
-void PetCloseCombatAction::Action(float fightTimeCount, int level, FightControllerBase& actor,
+void PetCloseCombatAction::Action(double fightTimeCount, int level, FightControllerBase& actor,
                                   FightControllerBase& target, const FightGroup& friendlyGroup,
                                   const FightGroup& enemyGroup) {
     ActionBase::Action(fightTimeCount, level, actor, target, friendlyGroup, enemyGroup);

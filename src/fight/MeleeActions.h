@@ -12,20 +12,20 @@ public:
     static constexpr auto NAME = "FighterNormalAttackAction";
 
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 
 // A monster's attack: physical, magic (its row's Damage 1) or a token 1 of another kind.
 class CloseCombatAction : public ActionBase {
 public:
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 
 class PetCloseCombatAction : public ActionBase {
 public:
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 };
 

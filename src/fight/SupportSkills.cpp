@@ -23,7 +23,7 @@ float HuiChunDaoFa::PerTick(const FightEntity& actor, const FightEntity& healed,
     return std::floor(perTick);
 }
 
-void HuiChunDaoFa::Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase&,
+void HuiChunDaoFa::Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase&,
                           const FightGroup& friendlyGroup, const FightGroup&) {
     const std::shared_ptr<FightEntity> healer = actor.mFightEntity;
     if (!healer) return;
@@ -76,7 +76,7 @@ void MoFaJieJie::use() {
     Setup(GlobalConfig::MOFAJIEJIE);
 }
 
-void MoFaJieJie::Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase&,
+void MoFaJieJie::Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase&,
                         const FightGroup&, const FightGroup&) {
     const std::shared_ptr<FightEntity> caster = actor.mFightEntity;
     if (!caster) return;

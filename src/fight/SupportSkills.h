@@ -9,7 +9,7 @@ namespace game {
 class HuiChunDaoFa : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
 
 protected:
@@ -30,7 +30,7 @@ protected:
 class MoFaJieJie : public ActionBase {
 public:
     void use() override;
-    void Action(float fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
+    void Action(double fightTimeCount, int level, FightControllerBase& actor, FightControllerBase& target,
                 const FightGroup& friendlyGroup, const FightGroup& enemyGroup) override;
     // Ends the barrier and frees its effect. The fight does not call it: the barrier lasts the fight.
     void EffectEnd();

@@ -5,6 +5,7 @@
 #include "character/SaveDataManager.h"
 #include "core/ResourceManager.h"
 #include "core/UtilityExt.h"
+#include "engine/desktop/Desktop.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Particles.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "world/PathWalker.h"
+#include "world/PlayerManager.h"
 
 namespace game {
 
@@ -28,7 +30,10 @@ void PlayerMoveController::Declare(Fields& fields) {
 
 void PlayerMoveController::Start() {
     current = this;
+    PlayerManager::Instance().playerMoveController = this;
     mPlayerDestinationSetter = player->GetComponent<PathWalker>();
+    // The game is left open to idle: the screen must not go dark under it.
+    engine::Desktop::KeepScreenAwake(true);
     if (!playerMoveIcon) playerMoveIcon = player->GetComponent<Image>();
     const SaveData& save = *SaveDataManager::Instance().saveData;
     if (playerMoveIcon) {

@@ -174,6 +174,31 @@ TEST_F(Controllers, AFighterStrikesOnceItsIntervalHasPassed) {
     EXPECT_EQ(Model(hero).CurHP, hp);
 }
 
+TEST_F(Controllers, AFightOfAWeekStrikesAtTheSamePaceAsItsFirstMinute) {
+    FightControllerBase& hero = Player();
+    FightControllerBase& wolf = Monster(MONSTER, 0);
+    Plain(Model(hero), 1000000);
+    Plain(Model(wolf));
+    Model(wolf).AttackSpeed = 8;
+    const FightGroup onlyHero = {&hero};
+    // Frames of 1/60 s for a minute from `start`, as the loop steps its clock.
+    const auto blowsFrom = [&](double start) {
+        wolf.mLastAttackTime = start;
+        double now = start;
+        int blows = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            now += 1.0 / 60;
+            const double last = wolf.mLastAttackTime;
+            wolf.fight(now, enemies, onlyHero);
+            if (wolf.mLastAttackTime != last) ++blows;
+        }
+        return blows;
+    };
+    const int first = blowsFrom(2);
+    EXPECT_EQ(first, 62);
+    EXPECT_EQ(blowsFrom(7 * 24 * 3600.0), first);
+}
+
 TEST_F(Controllers, EffectsPlayOnceOrGoBackAtOnce) {
     FightControllerBase& hero = Player();
     FightControllerBase& wolf = Monster(MONSTER, 0);
