@@ -43,7 +43,7 @@ void Substitute(Attribute& attribute, const std::vector<Attribute>& parameters) 
 }  // namespace
 
 struct PrefabReader::File {
-    std::string name;
+    std::string_view name;
     pugi::xml_document document;
     std::vector<std::ptrdiff_t> lineEnds;
 
@@ -58,15 +58,19 @@ PrefabReader::PrefabReader(std::filesystem::path folder) : folder(std::move(fold
 PrefabReader::~PrefabReader() = default;
 
 Prefab PrefabReader::Read(std::string_view path) {
+    struct Forget {
+        PrefabReader& reader;
+        ~Forget() { reader.files.clear(); }
+    } forget{*this};
     return Expand(Open(path, {path}), {}, 0);
 }
 
 const PrefabReader::File& PrefabReader::Open(std::string_view path, const Source& namedAt) {
     if (const auto known = files.find(path); known != files.end()) return *known->second;
     auto file = std::make_unique<File>();
-    file->name = std::string(path) + ".xml";
+    file->name = *names.insert(std::string(path) + ".xml").first;
     const std::ifstream stream(folder / file->name);
-    if (!stream) throw AssetError(namedAt, "there is no " + file->name);
+    if (!stream) throw AssetError(namedAt, "there is no " + std::string(file->name));
     std::ostringstream content;
     content << stream.rdbuf();
     const std::string text = content.str();

@@ -1,9 +1,12 @@
-// Reads scene and prefab files into plans. Each file is parsed once, however often it is named.
+// Reads scene and prefab files into plans. Within one read each file is parsed once, however often it is
+// named; the parsed files are let go when the read ends, since the plans hold all that play needs and a
+// scene's files would otherwise stay in memory for the whole run.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,10 @@ private:
     static Attributes ReadAttributes(const pugi::xml_node& node, const Use& use);
 
     std::filesystem::path folder;
+    // The files of the read under way.
     std::map<std::string, std::unique_ptr<File>, std::less<>> files;
+    // Every file's name that a Source has pointed to, kept as long as the reader.
+    std::set<std::string, std::less<>> names;
 };
 
 }  // namespace engine

@@ -113,9 +113,14 @@ Atlas::Page& Atlas::Share(PixelRect& place) {
 
 bool Atlas::Fit(Page& page, PixelRect& place) {
     const int height = (place.h + GAP + 7) / 8 * 8;
-    auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& each) {
-        return each.height == height && each.used + place.w <= PAGE_SIZE;
-    });
+    // The lowest shelf with room that wastes at most a quarter of its height: a shelf for each height
+    // alone leaves most of them short.
+    auto shelf = page.shelves.end();
+    for (auto each = page.shelves.begin(); each != page.shelves.end(); ++each) {
+        const bool fits = each->height >= height && each->height <= height + height / 4 &&
+                          each->used + place.w <= PAGE_SIZE;
+        if (fits && (shelf == page.shelves.end() || each->height < shelf->height)) shelf = each;
+    }
     if (shelf == page.shelves.end()) {
         const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
         if (y + height > PAGE_SIZE) return false;

@@ -14,9 +14,11 @@ constexpr int LARGEST_RASTER = 4096;
 // A nine-slice's middle is laid in tiles of this many pixels, as stretching is slow in software.
 constexpr int TILE = 64;
 constexpr int DISSOLVE_STEPS = 16;
-// A ground tile's side in pixels, and how many tiles around those shown are kept.
+// A ground tile's side in pixels, and how far beyond the edge of the view, in the ground's pixels, a tile is
+// made ahead and kept. A whole ring of tiles would hold twice the pixels that are shown; this much still
+// gives the maker a quarter of a second at a brisk walk.
 constexpr int GROUND_TILE = 256;
-constexpr int GROUND_RING = 1;
+constexpr float GROUND_AHEAD = 64;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 
 // One stretch of a nine-slice along one axis.
@@ -184,13 +186,19 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color) {
     const Vec2 clipTo = clipFrom + Vec2(placing.clip.w, placing.clip.h);
     const Vec2 one = (clipFrom - placing.anchor) / placing.stretch;
     const Vec2 other = (clipTo - placing.anchor) / placing.stretch;
-    const glm::ivec2 first(glm::floor(glm::min(one, other) / static_cast<float>(GROUND_TILE)));
-    const glm::ivec2 last(glm::ceil(glm::max(one, other) / static_cast<float>(GROUND_TILE)) - 1.0f);
+    const auto firstOf = [](Vec2 from) {
+        return glm::ivec2(glm::floor(from / static_cast<float>(GROUND_TILE)));
+    };
+    const auto lastOf = [](Vec2 to) {
+        return glm::ivec2(glm::ceil(to / static_cast<float>(GROUND_TILE)) - 1.0f);
+    };
+    const glm::ivec2 first = firstOf(glm::min(one, other));
+    const glm::ivec2 last = lastOf(glm::max(one, other));
+    const glm::ivec2 nearFirst = glm::max(firstOf(glm::min(one, other) - GROUND_AHEAD), glm::ivec2(0));
+    const glm::ivec2 nearLast = glm::min(lastOf(glm::max(one, other) + GROUND_AHEAD), count - 1);
 
-    for (int row = std::max(0, first.y - GROUND_RING); row <= std::min(count.y - 1, last.y + GROUND_RING);
-         ++row) {
-        for (int column = std::max(0, first.x - GROUND_RING);
-             column <= std::min(count.x - 1, last.x + GROUND_RING); ++column) {
+    for (int row = nearFirst.y; row <= nearLast.y; ++row) {
+        for (int column = nearFirst.x; column <= nearLast.x; ++column) {
             const bool shown = row >= first.y && row <= last.y && column >= first.x && column <= last.x;
             const Atlas::Key key{Atlas::Kind::Tile, sprite.id, size.x, size.y, Rgb(color), 0, column, row};
             const Atlas::Raster* raster = atlas.Find(key);

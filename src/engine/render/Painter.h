@@ -27,8 +27,9 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {}, float fraction = 1);
     void DrawSliced(const Sprite& sprite, const Rect& area, float corner, Color color);
     // As DrawSprite, for a drawing much larger than the screen, such as a map's ground. It is rasterised
-    // in tiles, only those shown and a ring around them; the ring is kept, and made ahead by the
-    // TileMaker, so that a camera on the move seldom meets a tile not yet made. It does not turn.
+    // in tiles, only those shown and those just beyond the edge of the view; these are kept, and made
+    // ahead by the TileMaker, so that a camera on the move seldom meets a tile not yet made. It does not
+    // turn.
     void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {});
     // Fills the area except for the hole, which is a rectangle or the circle within it. Neither turns.
     void DrawHole(const Rect& area, const Rect& hole, bool round, Color color);

@@ -92,6 +92,9 @@ TEST_F(GroundTest, OnlyTheGroundNearTheCameraIsKept) {
         most = std::max(most, screen.AtlasBytes());
     }
     EXPECT_LT(most, whole / 2);
+    // Besides what is shown, only the tiles within a short reach of its edge: at most four columns of
+    // 256-pixel tiles by six rows, where a whole ring around the view would take six by seven.
+    EXPECT_LE(most, std::size_t{4} * 256 * 256 * 4 * 6);
     const Bitmap picture = screen.Picture();
     EXPECT_EQ(picture.At(WIDTH / 2, HEIGHT - 2) & 0xFFFFFF, 0x3A7D44U) << "no tile is missing";
 }
