@@ -12,6 +12,7 @@ for preset in sanitize release; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
 done
+scripts/tidy.sh build/sanitize
 
 ctest --preset sanitize --parallel "$(nproc)"
 cmake --preset tsan

@@ -15,7 +15,7 @@ class StoreItem : public Component {
 public:
     void Declare(Fields& fields) override;
 
-    void Init(const StoreOffer& offer);
+    void Init(const StoreOffer& shown);
     // "1,500 金币" and the like: the price of one purchase and what it is paid in.
     static std::string SpendText(const StoreOffer& offer);
 

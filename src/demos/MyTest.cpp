@@ -25,7 +25,7 @@ void MyTest::Declare(Fields& fields) {
     fields.Action("ButtonClick", [this] { ButtonClick(objectName); });
 }
 
-void MyTest::ButtonClick(std::string name) {
+void MyTest::ButtonClick(const std::string& name) {
     PoolManager::GetObj(*this, name, [this, name](Object* taken) {
         if (!taken) {
             spdlog::error("ButtonClick: there is no prefab {}", name);

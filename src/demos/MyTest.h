@@ -12,7 +12,7 @@ class MyTest : public Component {
 public:
     void Declare(Fields& fields) override;
 
-    void ButtonClick(std::string name);
+    void ButtonClick(const std::string& name);
 
 private:
     // Ends when the object is at the top, or gone, or this is hidden.

@@ -135,7 +135,7 @@ void ShiHunDaoFa::Action(double fightTimeCount, int level, FightControllerBase& 
     mActor = &actor;
     SpendMana(*attacker, level);
     // A copy: a death in the middle may clear the fight's own list.
-    const FightGroup enemies = enemyGroup;
+    const FightGroup enemies = enemyGroup;  // NOLINT(performance-unnecessary-copy-initialization)
     if (row.effect != 0) {
         for (const auto& enemy : enemies) {
             if (enemy) PlaySFX(enemy->GetObject(), attacker->AttackSpeed, false, 0, 1);

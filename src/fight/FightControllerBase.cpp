@@ -101,8 +101,8 @@ void FightControllerBase::SetDisplayName(std::string_view str, std::string_view)
 }
 
 FightControllerBase* FightControllerBase::GetTarget(const FightGroup& targets, FightCamp) {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        FightControllerBase* target = targets[i].Get();
+    for (const Ref<FightControllerBase>& entry : targets) {
+        FightControllerBase* target = entry.Get();
         if (target && target->mFightEntity && !target->mFightEntity->IsDead()) return target;
     }
     return nullptr;
@@ -126,7 +126,8 @@ void FightControllerBase::fight(double mFightTimeCount, const FightGroup& friend
 
 void FightControllerBase::BuffCheck(double fightTimeCount, float dt) {
     const engine::Lease self(*this);
-    for (std::size_t i = 0; i < mBuffPool.size(); ++i) {
+    // By index: a tick may change the pool.
+    for (std::size_t i = 0; i < mBuffPool.size(); ++i) {  // NOLINT(modernize-loop-convert)
         // Held, since a tick may end the fight, which frees this fighter and its buffs.
         const std::shared_ptr<BuffEntity> buff = mBuffPool[i];
         FightEntity* target = buff->target.Get();

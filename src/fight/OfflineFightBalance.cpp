@@ -114,7 +114,7 @@ float HitDamage(const UserAttri& attri, std::int64_t defence) {
     const float damage =
         static_cast<float>(spread) * SPREAD_SHARE * static_cast<float>(LuckFactor(attri.Luck)) +
         (static_cast<float>(attri.MinMagic) * MAGIC_WEIGHT + static_cast<float>(attri.MinATK)) * BASE_SHARE -
-        static_cast<float>(defence / DEFENCE_DIVISOR);
+        static_cast<float>(defence / DEFENCE_DIVISOR);  // NOLINT(bugprone-integer-division): whole points
     if (damage < 1) return 1;
     return std::min(damage, MAX_HIT);
 }
@@ -124,6 +124,8 @@ float Pace(float attackSpeed) {
 }
 
 float WaveSeconds(std::int64_t hitFactor, std::int64_t hp, float damage, float pace) {
+    // Each monster's share of the wave's life, in whole points.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const float hits = std::max(1.0f, static_cast<float>(hp / WAVE_MONSTERS) / damage);
     return std::max(
         SHORTEST_WAVE,

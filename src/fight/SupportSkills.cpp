@@ -37,7 +37,8 @@ void HuiChunDaoFa::Action(double fightTimeCount, int level, FightControllerBase&
         LastUsedTime = fightTimeCount;
     }
     const auto amount = static_cast<float>(row.rate1.At(level));
-    const FightGroup friends = friendlyGroup;
+    // A copy: a death in the middle may clear the fight's own list.
+    const FightGroup friends = friendlyGroup;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& friendRef : friends) {
         if (!turn.IsValid()) return;
         FightControllerBase* fellow = friendRef.Get();

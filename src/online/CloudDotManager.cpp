@@ -87,7 +87,7 @@ void CloudDotManager::AddCloudDotNum() {
         });
 }
 
-void CloudDotManager::SubCloudDotNum(std::function<void(bool)> callback) {
+void CloudDotManager::SubCloudDotNum(const std::function<void(bool)>& callback) {
     const auto refused = [callback](ServerFailure) { callback(false); };
     GetCloudDotNum(
         [this, callback, refused](int held) {

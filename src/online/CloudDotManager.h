@@ -34,7 +34,7 @@ public:
     void AddCloudDotNum();
     // Spends a point if there is one. True only once the server has confirmed the spend; false with no
     // point, and when a request failed.
-    void SubCloudDotNum(std::function<void(bool)> callback);
+    void SubCloudDotNum(const std::function<void(bool)>& callback);
 
     // In the login screen's pop-up box, if the screen is there.
     void Popup(std::string_view message) const;

@@ -122,11 +122,10 @@ Routine CapturePetManager::CorCatchPetCal(int captureBallTpye) {
     PetEntity* wild = WildPet();
     if (!wild) co_return;
     const int species = wild->ID;
-    bool caught = false;
     std::string_view message = CAUGHT;
-    if (PetManager::Instance().pets->empty() && species == CaptureRules::FIRST_PET) {
-        caught = true;
-    } else {
+    // The first pet of all is always caught.
+    const bool firstPet = PetManager::Instance().pets->empty() && species == CaptureRules::FIRST_PET;
+    if (!firstPet) {
         const auto catchCoefficient =
             static_cast<float>(CsvDataMgr::PetTable.Require(species).catchCoefficient);
         const float ball = InitCaptureCofficient(captureBallTpye);
@@ -138,8 +137,8 @@ Routine CapturePetManager::CorCatchPetCal(int captureBallTpye) {
             message = CAUGHT_WEAK;
             spdlog::debug("capture value {} from health {}/{}", h, wild->CurHP, wild->MaxHP);
         }
-        caught = h > static_cast<float>(PetDraw::Range(0, ROLL_SIDES)) &&
-                 h > static_cast<float>(PetDraw::Range(0, ROLL_SIDES));
+        const bool caught = h > static_cast<float>(PetDraw::Range(0, ROLL_SIDES)) &&
+                            h > static_cast<float>(PetDraw::Range(0, ROLL_SIDES));
         if (!caught) {
             const float escape = CaptureRules::EscapeValue(
                 catchCoefficient, PlayerDataManager::Instance().accurate, wild->Agility);

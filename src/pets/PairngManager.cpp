@@ -44,7 +44,7 @@ void PairngManager::InitPet(const std::shared_ptr<PetAttri>& pet) {
 int PairngManager::GetAverage(int num1, int num2) {
     const int hi = std::max(num1, num2), lo = std::min(num1, num2);
     const int roll = PetDraw::Range(0, 100);
-    int low = hi, high = hi;
+    int low = hi, high = 0;
     if (roll <= NEAR_UPTO) {
         high = hi + lo / 3;
     } else if (roll <= WIDE_UPTO) {

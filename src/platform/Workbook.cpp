@@ -67,7 +67,7 @@ int ColumnOf(std::string_view reference) {
 std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>& shared) {
     const std::string_view type = cell.attribute("t").value();
     if (type == "inlineStr") return ItemText(cell.child("is"));
-    const std::string value = cell.child("v").text().get();
+    std::string value = cell.child("v").text().get();
     if (type == "s") {
         std::size_t index = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), index);

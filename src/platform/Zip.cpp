@@ -44,6 +44,8 @@ ZipFiles ReadZip(std::string_view archive, std::size_t maxBytes) {
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
         const char* name = zip_get_name(zip.get(), index, 0);
         Check(name != nullptr);
+        // Check threw if it is null.
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
         if (!std::string_view(name).ends_with('/')) files[name] = Unpack(zip.get(), index, maxBytes);
     }
     return files;

@@ -101,7 +101,7 @@ private:
     // While the boss or species cools down: counts down each 1.1 s, and offers the fight once it is back.
     Routine DialogTimer(int fightId, int fightType);
     void BindChallenge(std::function<void()> start);
-    void ShowPortrait(std::string path, float scale);
+    void ShowPortrait(const std::string& path, float scale);
 
     Ref<FightManager> fightManager;
     Ref<Object> fightDialog;

@@ -52,7 +52,7 @@ void DialogUI::BindChallenge(std::function<void()> start) {
     });
 }
 
-void DialogUI::ShowPortrait(std::string path, float scale) {
+void DialogUI::ShowPortrait(const std::string& path, float scale) {
     ResourceManager::Instance().LoadInto(*bossImage, path);
     bossImage->GetObject().transform.localScale = {scale, scale, scale};
 }

@@ -25,8 +25,8 @@ protected:
         Record record;
         int next = 2;
         auto number = [&]<class T>(std::string_view, T& field) {
-            if constexpr (std::same_as<T, int> || std::same_as<T, float>)
-                field = static_cast<T>(next++ + 0.5);
+            if constexpr (std::same_as<T, int>) field = next++;
+            if constexpr (std::same_as<T, float>) field = static_cast<float>(next++) + 0.5f;
         };
         Record::Fields(record, number);
         return record;

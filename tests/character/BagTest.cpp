@@ -14,6 +14,7 @@ class Bag : public CharacterTest {
 protected:
     std::vector<int> Counts(int slots) {
         std::vector<int> counts;
+        counts.reserve(slots);
         for (int index = 0; index < slots; ++index) counts.push_back(Slot(index).ItemCount);
         return counts;
     }

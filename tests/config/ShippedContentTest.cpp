@@ -113,7 +113,7 @@ TEST_F(ShippedContent, GoodsThatTheCodeNamesAreWhatItExpects) {
     for (const int id : {GOLD, PREMIUM_CURRENCY, EXPERIENCE}) {
         Check(items.Require(id).weight == 0, items.Require(id), "weight", "a currency weighs nothing");
     }
-    const auto checkPotions = [&](const auto& ids, const auto& names, std::set<int> uses) {
+    const auto checkPotions = [&](const auto& ids, const auto& names, const std::set<int>& uses) {
         for (size_t i = 0; i < ids.size(); ++i) {
             const EquipConfig& potion = items.Require(ids[i]);
             Check(potion.name == names[i], potion, "name", "the fight assistant calls it otherwise");

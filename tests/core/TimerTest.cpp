@@ -10,7 +10,7 @@ protected:
     TimerTest() { Timer::DestroyAllTimer(); }
 
     TimerCallBack Note(
-        char name, std::function<void()> then = [] {}) {
+        char name, const std::function<void()>& then = [] {}) {
         return [this, name, then](const EventArgs&) {
             calls += name;
             then();

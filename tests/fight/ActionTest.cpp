@@ -8,6 +8,8 @@ using testing::ElementsAre;
 class Actions : public FightTest {
 protected:
     // The character with every skill at `level`, its numbers plain, against monsters in the given slots.
+    // It hides only GoogleTest's trap for a misspelt SetUp, which takes no arguments.
+    // NOLINTNEXTLINE(clang-diagnostic-overloaded-virtual)
     FightControllerBase& Setup(int level, std::initializer_list<int> tags) {
         std::map<int, int> levels;
         for (int id = 201; id <= 207; ++id) levels[id] = level;

@@ -44,6 +44,7 @@ TEST_F(Controllers, TextsShowOneEveryTenthOfASecondAndGoBack) {
     ASSERT_EQ(wolf.mTextShowQueue.size(), 5);
     ASSERT_EQ(hero.mTextShowQueue.size(), 1);
     std::vector<Object*> texts;
+    texts.reserve(wolf.mTextShowQueue.size());
     for (const auto& text : wolf.mTextShowQueue) texts.push_back(text.Get());
     EXPECT_FALSE(texts[0]->IsActive());
     Wait(0.25);

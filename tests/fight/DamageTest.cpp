@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class Damage : public FightTest {};

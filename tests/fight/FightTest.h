@@ -175,6 +175,7 @@ protected:
     // The texts waiting on a fighter, oldest first.
     static std::vector<std::string> Queued(const FightControllerBase& fighter) {
         std::vector<std::string> texts;
+        texts.reserve(fighter.mTextShowQueue.size());
         for (const auto& text : fighter.mTextShowQueue) texts.push_back(text->Require<Text>().GetText());
         return texts;
     }

@@ -114,6 +114,7 @@ TEST_F(ApiTest, TheBalanceIsNeverOverdrawnAndTakesOnlySoundAmounts) {
 TEST_F(ApiTest, ChargesMadeAtOnceSpendNoMoreThanThereIs) {
     Add("5");
     std::vector<platform::HttpTransfer> transfers;
+    transfers.reserve(20);
     for (int i = 0; i < 20; ++i) {
         transfers.push_back(client.Send({.method = platform::HttpMethod::Post,
                                          .url = service->BaseUrl() + EDIT_BALANCE,

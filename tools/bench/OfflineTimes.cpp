@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <stdexcept>
 
 #include "app/Application.h"
 #include "character/BagItemManager.h"
@@ -38,6 +39,7 @@ int BusiestPoint() {
     for (const MongenConfig& point : CsvDataMgr::MongenTable.Rows()) {
         if (!busiest || DropEntries(point) > DropEntries(*busiest)) busiest = &point;
     }
+    if (!busiest) throw std::runtime_error("the monster points' table is empty");
     return busiest->id;
 }
 

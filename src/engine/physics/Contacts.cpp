@@ -114,11 +114,11 @@ void Contacts::IndexObstacles() {
     obstaclesChanged = false;
     obstacles.clear();
     obstacleCells.clear();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (!members[i].still) continue;
-        const Shape shape = members[i].collider->WorldShape();
+    for (const Member& member : members) {
+        if (!member.still) continue;
+        const Shape shape = member.collider->WorldShape();
         const int index = static_cast<int>(obstacles.size());
-        obstacles.push_back({shape, shape.Bounds(), members[i]});
+        obstacles.push_back({shape, shape.Bounds(), member});
         ForCells(obstacles.back().bounds, [&](std::int64_t cell) { obstacleCells[cell].push_back(index); });
     }
 }
@@ -169,7 +169,7 @@ Contacts::Contact* Contacts::Find(std::pair<std::uint64_t, std::uint64_t> key) {
 void Contacts::Deliver() {
     if (std::exchange(delivering, true)) return;
     // By index: a hook may queue more.
-    for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Event event = queue[i];
         if (event.begin) {
             // It may have ended before its turn came, unheard of.

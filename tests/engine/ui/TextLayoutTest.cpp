@@ -35,6 +35,7 @@ TEST_F(TextLayoutTest, BreaksLinesThreeCharactersWide) {
 TEST_F(TextLayoutTest, ColoursNestAndBrokenMarkupIsOrdinaryText) {
     const TextLayout nested("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d", true, {});
     std::vector<std::uint32_t> colors;
+    colors.reserve(nested.glyphs.size());
     for (const auto& glyph : nested.glyphs) colors.push_back(glyph.color ? glyph.color->Argb() : 0);
     EXPECT_THAT(colors, testing::ElementsAre(0xFFFF0000, 0x8000FF00, 0xFFFF0000, 0));
 

@@ -119,8 +119,9 @@ inline World FullWorld() {
         .pets = {{7, {{1, {3, 4}}, {1, {5, 6}}}}},
     };
     const auto camp = std::make_shared<Spot>(8, 9);
+    // The world owns its hero; the analyzer loses track of a unique_ptr inside a returned aggregate.
     return {std::make_unique<Hero>(hero), {camp, nullptr, camp, std::make_shared<Spot>(*camp)}};
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // A record of one field, for writing one type and reading another.
 template <class T>
