@@ -1,0 +1,70 @@
+// Plays a new character through the shipped content with a player's hands only: it reads what the screen
+// shows (level, bag, the fight's bars, markers and their countdowns) and acts by taps through `Hands`. It
+// fights at the strongest spawn point within reach, wears what is better, reads skill books, sells the rest,
+// buys potions for the assistant, catches and fields a pet, challenges the bosses as it outgrows them, beats
+// the gatekeeper, passes the gate, and goes on to level 60 and the last boss. The timeline says when.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/Hands.h"
+#include "bot/Judgement.h"
+#include "bot/Timeline.h"
+
+namespace bot {
+
+struct Goal {
+    bool toTheEnd = false;  // else the gate
+    double limit = 0;       // seconds of game time allowed for the goal
+    double stall = 0;       // seconds allowed without a step forward
+    bool verbose = false;   // each fight's end on standard error
+};
+
+class Bot {
+public:
+    Bot(playtest::Driver& driver, Timeline& timeline, Goal goal);
+
+    // True when the goal was reached in time.
+    bool Play();
+
+private:
+    enum class Outcome { Left, Won, Died, Refused };
+
+    // One decision and what it leads to.
+    void Turn();
+    Outcome FightAt(const Point& point, double longest);
+    void Manage();
+    void WearBetter();
+    void ReadBooks();
+    void Sell();
+    void BuyPotions();
+    void SetUpAssistant();
+    void CatchPet();
+    void FieldPet();
+    bool ChallengeBoss();
+    void NoteGrowth();
+    // After a failed step: whatever is open is closed, and a fight left.
+    void Recover();
+
+    int Level() const;
+    const Point* NextBoss() const;
+
+    Hands hands;
+    Timeline& timeline;
+    Goal goal;
+    std::vector<Point> points;
+    std::map<int, int> setBack;     // spawn point or boss point: the level it waits for
+    std::set<std::string> refused;  // item keys that the game would not let the character wear
+    int potionKind = 0;             // the potion that the assistant drinks, 0 before it is set up
+    int lastLevel = 1;
+    int catchTries = 0;
+    int failures = 0;
+    bool fought = false;
+    bool passedGate = false;
+    bool beatLastBoss = false;
+};
+
+}  // namespace bot
