@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, and runs every test: the suites and the playtest scripts
-# under the sanitizers, the threads' tests under ThreadSanitizer, then the release build in a real window.
+# Installs what is missing, checks formatting, and runs every test: the bot's run to the gate, the suites and
+# the playtest scripts under the sanitizers, the threads' tests under ThreadSanitizer, then the release build
+# in a real window.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 scripts/setup.sh play test
@@ -11,6 +12,10 @@ for preset in sanitize release; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
 done
+
+# A new character, played by taps alone, reaches the gate within ten hours of game time and never goes
+# two hours without a level or a boss.
+build/release/idlewild-bot --seed 1 --goal gate --limit 10 --stall 2
 
 ctest --preset sanitize --parallel "$(nproc)"
 cmake --preset tsan
