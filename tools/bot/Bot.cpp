@@ -137,7 +137,32 @@ int Bot::Level() const {
     return Save().playerData.Level;
 }
 
+void Bot::NoteBetter() {
+    longestWithoutBetter = std::max(longestWithoutBetter, timeline.Now() - lastBetter);
+    lastBetter = timeline.Now();
+}
+
+void Bot::NoteNewPlace(int point) {
+    if (!places.insert(point).second) return;
+    longestWithoutNewPlace = std::max(longestWithoutNewPlace, timeline.Now() - lastNewPlace);
+    lastNewPlace = timeline.Now();
+}
+
+void Bot::Summarise() const {
+    const double now = timeline.Now();
+    fmt::print("longest without a better item: {}\n",
+               Timeline::Clock(std::max(longestWithoutBetter, now - lastBetter)));
+    fmt::print("longest without a new place: {}\n",
+               Timeline::Clock(std::max(longestWithoutNewPlace, now - lastNewPlace)));
+}
+
 bool Bot::Play() {
+    const bool reached = PlayOn();
+    Summarise();
+    return reached;
+}
+
+bool Bot::PlayOn() {
     hands.Enter();
     // The tables are read at play start.
     points = ReadPoints();
@@ -190,7 +215,14 @@ void Bot::Turn() {
 
 Bot::Outcome Bot::FightAt(const Point& point, double longest) {
     const std::string marker = std::to_string(point.id);
-    if (!hands.Engage(marker)) return Outcome::Refused;
+    try {
+        if (!hands.Engage(marker)) return Outcome::Refused;
+    } catch (const std::runtime_error&) {
+        // A marker that the avatar could not reach is left alone for a while.
+        setBack[point.id] = Level() + SETBACK_LEVELS;
+        throw;
+    }
+    NoteNewPlace(point.id);
     if (!fought) {
         fought = true;
         timeline.Mark("first fight");
@@ -269,13 +301,13 @@ void Bot::WearBetter() {
                 fmt::print(stderr, "wearing {} worth {} over {}\n", row.name, Worth(*item.ItemData),
                            worn ? Worth(*worn) : -1);
             }
-            const bool offered = hands.OnSlot(slot, "穿戴");
+            hands.OnSlot(slot, "穿戴");
             hands.Wait(0.1);
-            if (goal.verbose) fmt::print(stderr, "offered {} worn now {}\n", offered, Worn(row) != nullptr);
             if (Save().bagItemAttrs[slot].IsNotEmpty() && Save().bagItemAttrs[slot].onlyKey == key) {
                 refused.insert(key);
             } else {
                 changed = true;
+                NoteBetter();
             }
         }
     }

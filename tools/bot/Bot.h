@@ -27,10 +27,12 @@ class Bot {
 public:
     Bot(playtest::Driver& driver, Timeline& timeline, Goal goal);
 
-    // True when the goal was reached in time.
+    // True when the goal was reached in time. Ends with how long the character went at most without a
+    // better item and without a new place.
     bool Play();
 
 private:
+    bool PlayOn();
     enum class Outcome { Left, Won, Died, Refused };
 
     // One decision and what it leads to.
@@ -50,6 +52,10 @@ private:
     void Recover();
 
     int Level() const;
+    // The longest stretches so far without a better piece worn, and without a place not fought before.
+    void NoteBetter();
+    void NoteNewPlace(int point);
+    void Summarise() const;
     const Point* NextBoss() const;
 
     Hands hands;
@@ -58,7 +64,12 @@ private:
     std::vector<Point> points;
     std::map<int, int> setBack;     // spawn point or boss point: the level it waits for
     std::set<std::string> refused;  // item keys that the game would not let the character wear
-    int potionKind = 0;             // the potion that the assistant drinks, 0 before it is set up
+    std::set<int> places;           // spawn points and boss points fought at
+    double lastBetter = 0;
+    double longestWithoutBetter = 0;
+    double lastNewPlace = 0;
+    double longestWithoutNewPlace = 0;
+    int potionKind = 0;  // the potion that the assistant drinks, 0 before it is set up
     int lastLevel = 1;
     int catchTries = 0;
     int failures = 0;

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "bot/Bot.h"
 #include "playtest/Driver.h"
@@ -31,11 +33,16 @@ struct BotRun {
     }
 
     int Run(app::Options options) const {
-        // A new character needs a data folder of its own.
+        // A new character needs a data folder of its own. One in memory spares the disk the syncs of the
+        // autosave, which would take longer than the play.
+        std::optional<std::filesystem::path> temporary;
         if (!options.dataDir) {
-            std::string folder = std::filesystem::temp_directory_path() / "idlewild-bot-XXXXXX";
+            const std::filesystem::path memory = "/dev/shm";
+            const bool inMemory = std::filesystem::is_directory(memory) && access(memory.c_str(), W_OK) == 0;
+            std::string folder =
+                (inMemory ? memory : std::filesystem::temp_directory_path()) / "idlewild-bot-XXXXXX";
             if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
-            options.dataDir = folder;
+            options.dataDir = temporary = folder;
         } else if (std::filesystem::exists(*options.dataDir) &&
                    !std::filesystem::is_empty(*options.dataDir)) {
             throw std::runtime_error(options.dataDir->string() + " is not empty");
@@ -49,7 +56,10 @@ struct BotRun {
                          .stall = stallHours * HOUR,
                          .verbose = verbose});
         try {
-            return player.Play() ? EXIT_SUCCESS : EXIT_FAILURE;
+            if (!player.Play()) return EXIT_FAILURE;
+            // A failed run leaves its folder to be looked at.
+            if (temporary) std::filesystem::remove_all(*temporary);
+            return EXIT_SUCCESS;
         } catch (const playtest::GameHasQuit&) {
             fmt::print("the game quit at {}\n", bot::Timeline::Clock(timeline.Now()));
             return EXIT_FAILURE;
