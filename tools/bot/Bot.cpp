@@ -137,6 +137,11 @@ int Bot::Level() const {
     return Save().playerData.Level;
 }
 
+void Bot::SetBack(int point) {
+    // At the last level there is nothing to wait for, and the boss's own countdown spaces the tries.
+    setBack[point] = std::min(Level() + SETBACK_LEVELS, LAST_LEVEL);
+}
+
 void Bot::NoteBetter() {
     longestWithoutBetter = std::max(longestWithoutBetter, timeline.Now() - lastBetter);
     lastBetter = timeline.Now();
@@ -219,7 +224,7 @@ Bot::Outcome Bot::FightAt(const Point& point, double longest) {
         if (!hands.Engage(marker)) return Outcome::Refused;
     } catch (const std::runtime_error&) {
         // A marker that the avatar could not reach is left alone for a while.
-        setBack[point.id] = Level() + SETBACK_LEVELS;
+        SetBack(point.id);
         throw;
     }
     NoteNewPlace(point.id);
@@ -247,7 +252,7 @@ Bot::Outcome Bot::FightAt(const Point& point, double longest) {
             const bool died = DiedJustNow();
             if (died) {
                 report("died");
-                setBack[point.id] = Level() + SETBACK_LEVELS;
+                SetBack(point.id);
                 return Outcome::Died;
             }
             report("ended");
@@ -257,7 +262,7 @@ Bot::Outcome Bot::FightAt(const Point& point, double longest) {
         if (Health() < RETREAT_HEALTH && CountOf(potionKind) == 0) {
             report("retreated");
             hands.Leave();
-            if (fought < EARLY_RETREAT) setBack[point.id] = Level() + SETBACK_LEVELS;
+            if (fought < EARLY_RETREAT) SetBack(point.id);
             return Outcome::Left;
         }
         const bool grew = point.boss < 0 && Level() > startLevel;
@@ -435,7 +440,7 @@ bool Bot::ChallengeBoss() {
             timeline.Mark("last boss");
         }
     } else if (outcome != Outcome::Refused) {
-        setBack[point.id] = Level() + SETBACK_LEVELS;
+        SetBack(point.id);
     }
     return outcome != Outcome::Refused;
 }

@@ -52,6 +52,8 @@ private:
     void Recover();
 
     int Level() const;
+    // The point waits until the character has grown.
+    void SetBack(int point);
     // The longest stretches so far without a better piece worn, and without a place not fought before.
     void NoteBetter();
     void NoteNewPlace(int point);
