@@ -12,6 +12,7 @@
 
 #include "bot/Hands.h"
 #include "bot/Judgement.h"
+#include "bot/Outfitter.h"
 #include "bot/Timeline.h"
 
 namespace bot {
@@ -38,12 +39,6 @@ private:
     // One decision and what it leads to.
     void Turn();
     Outcome FightAt(const Point& point, double longest);
-    void Manage();
-    void WearBetter();
-    void ReadBooks();
-    void Sell();
-    void BuyPotions();
-    void SetUpAssistant();
     void CatchPet();
     void FieldPet();
     bool ChallengeBoss();
@@ -61,21 +56,21 @@ private:
     const Point* NextBoss() const;
 
     Hands hands;
+    Outfitter outfitter;
     Timeline& timeline;
     Goal goal;
     std::vector<Point> points;
-    std::map<int, int> setBack;     // spawn point or boss point: the level it waits for
-    std::set<std::string> refused;  // item keys that the game would not let the character wear
-    std::set<int> places;           // spawn points and boss points fought at
+    std::map<int, int> setBack;  // spawn point or boss point: the level it waits for
+    std::set<int> places;        // spawn points and boss points fought at
     double lastBetter = 0;
     double longestWithoutBetter = 0;
     double lastNewPlace = 0;
     double longestWithoutNewPlace = 0;
-    int potionKind = 0;  // the potion that the assistant drinks, 0 before it is set up
     int lastLevel = 1;
     int catchTries = 0;
     int failures = 0;
     bool fought = false;
+    bool beatGatekeeper = false;
     bool passedGate = false;
     bool beatLastBoss = false;
 };
