@@ -214,9 +214,10 @@ void Driver::Walk(std::string_view target) {
         } else {
             const float apart = glm::distance(avatar->transform.Position(), object->transform.Position());
             reason = fmt::format("the avatar has not touched {}, {:.1f} units away", target, apart);
+            // A way that cannot be tapped now is looked for again a tap period later, as the camera moves.
+            sinceTap = 0;
             if (const auto point = WayPoint(*avatar, *object, target, reason)) {
                 TapAt(*point);
-                sinceTap = 0;
                 frames -= 2;
             }
         }
