@@ -57,12 +57,19 @@ void Bot::SetBack(int point) {
 void Bot::NoteBetter() {
     longestWithoutBetter = std::max(longestWithoutBetter, timeline.Now() - lastBetter);
     lastBetter = timeline.Now();
+    NoteEither();
+}
+
+void Bot::NoteEither() {
+    longestWithoutEither = std::max(longestWithoutEither, timeline.Now() - lastEither);
+    lastEither = timeline.Now();
 }
 
 void Bot::NoteNewPlace(int point) {
     if (!places.insert(point).second) return;
     longestWithoutNewPlace = std::max(longestWithoutNewPlace, timeline.Now() - lastNewPlace);
     lastNewPlace = timeline.Now();
+    NoteEither();
 }
 
 void Bot::Summarise() const {
@@ -71,6 +78,8 @@ void Bot::Summarise() const {
                Timeline::Clock(std::max(longestWithoutBetter, now - lastBetter)));
     fmt::print("longest without a new place: {}\n",
                Timeline::Clock(std::max(longestWithoutNewPlace, now - lastNewPlace)));
+    fmt::print("longest without either: {}\n",
+               Timeline::Clock(std::max(longestWithoutEither, now - lastEither)));
 }
 
 bool Bot::Play() {

@@ -49,9 +49,11 @@ private:
     int Level() const;
     // The point waits until the character has grown.
     void SetBack(int point);
-    // The longest stretches so far without a better piece worn, and without a place not fought before.
+    // The longest stretches so far without a better piece worn, without a place not fought before, and
+    // without either.
     void NoteBetter();
     void NoteNewPlace(int point);
+    void NoteEither();
     void Summarise() const;
     const Point* NextBoss() const;
 
@@ -66,6 +68,8 @@ private:
     double longestWithoutBetter = 0;
     double lastNewPlace = 0;
     double longestWithoutNewPlace = 0;
+    double lastEither = 0;
+    double longestWithoutEither = 0;
     int lastLevel = 1;
     int catchTries = 0;
     int failures = 0;
