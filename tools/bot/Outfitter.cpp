@@ -35,6 +35,11 @@ constexpr std::array<std::string_view, 4> POTION_NAMES{"止血药(小)", "止血
 constexpr int POTION_RESERVE = 10;
 constexpr int POTION_TRIP = 20;
 
+// Item types that are kept through a sale.
+constexpr int MEDICINE_TYPE = 2;
+constexpr int BALL_TYPE = 5;
+// A stack of books is read one at a time; no stack holds more.
+constexpr int LARGEST_STACK = 99;
 constexpr int GOLD_BRICK = 54;
 constexpr int GOLD_BRICKS = 55;
 
@@ -80,7 +85,7 @@ void Outfitter::WearBetter() {
 
 void Outfitter::ReadBooks() {
     for (int slot = 0; slot < static_cast<int>(Save().bagItemAttrs.size()); ++slot) {
-        for (int tries = 0; tries < 99; ++tries) {
+        for (int tries = 0; tries < LARGEST_STACK; ++tries) {
             const game::BagItemAttr& item = Save().bagItemAttrs[slot];
             if (item.IsEmpty()) break;
             const game::EquipConfig& row = CsvDataMgr::EquipTable.Require(item.ItemId);
@@ -108,8 +113,8 @@ void Outfitter::Sell() {
         if (item.IsEmpty() || item.ItemIsLock) continue;
         const game::EquipConfig& row = CsvDataMgr::EquipTable.Require(item.ItemId);
         // Potions, balls and the books still to be read stay; the rest is sold.
-        const bool keep =
-            row.type == 2 || row.type == 5 || (IsBook(item.ItemId) && !refused.contains(item.onlyKey));
+        const bool keep = row.type == MEDICINE_TYPE || row.type == BALL_TYPE ||
+                          (IsBook(item.ItemId) && !refused.contains(item.onlyKey));
         if (keep) {
             hands.OnSlot(slot, "锁定");
         } else {
