@@ -12,21 +12,13 @@
 #include "engine/scene/Object.h"
 #include "fight/FightManagerBase.h"
 #include "playtest/Driver.h"
+#include "playtest/NewCharacter.h"
 #include "playtest/Script.h"
 #include "playtest/Target.h"
 
 namespace bot {
 
 namespace {
-
-constexpr std::string_view ENTER = R"(scene LoginScene
-tap LoadGameUI.launchGame
-tap LoadGameUI.StartGameButton
-tap LoadGameUI.createStartButton
-scene MenuScene
-tap "跳过"
-wait 1
-)";
 
 // Seconds of game time allowed for a dialog or a fight to appear.
 constexpr double PATIENCE = 5;
@@ -71,7 +63,7 @@ void Hands::Run(std::string_view script) {
 }
 
 void Hands::Enter() {
-    Run(ENTER);
+    Run(playtest::NEW_CHARACTER);
 }
 
 engine::Object* Hands::Avatar() {
