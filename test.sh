@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, and runs every test: the suites and the playtest scripts
-# under the sanitizers, the threads' tests under ThreadSanitizer, the fuzzers for a while, then the release build
+# Installs what is missing, checks formatting, and runs every test: clang-tidy, the bot's run to the gate, the
+# suites and the playtest scripts under the sanitizers, the threads' tests under ThreadSanitizer, the fuzzers for
+# a while, then the release build
 # in a real window.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
@@ -13,6 +14,10 @@ for preset in sanitize release; do
   cmake --build --preset "$preset"
 done
 scripts/tidy.sh build/sanitize
+
+# A new character, played by taps alone, reaches the gate within ten hours of game time and never goes
+# two hours without a level or a boss.
+build/release/idlewild-bot --seed 1 --goal gate --limit 10 --stall 2
 
 ctest --preset sanitize --parallel "$(nproc)"
 cmake --preset tsan

@@ -17,6 +17,7 @@
 #include "fight/FightManager.h"
 #include "fight/SkillManager.h"
 #include "playtest/Driver.h"
+#include "playtest/NewCharacter.h"
 #include "playtest/Script.h"
 #include "screens/MessageManager.h"
 
@@ -36,15 +37,6 @@ constexpr double HOUR = 3600;
 constexpr double DAY = 24 * HOUR;
 // Once a second the fight is topped up to six monsters, since a spawn point sends only its waves.
 constexpr int TOP_UP_FRAMES = 60;
-
-constexpr std::string_view ENTER = R"(scene LoginScene
-tap LoadGameUI.launchGame
-tap LoadGameUI.StartGameButton
-tap LoadGameUI.createStartButton
-scene MenuScene
-tap "跳过"
-wait 1
-)";
 
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -85,7 +77,7 @@ class Fight {
 public:
     explicit Fight(const app::Options& options)
         : driver(options, std::chrono::system_clock::from_time_t(START), false) {
-        Play(ENTER);
+        Play(playtest::NEW_CHARACTER);
         SaveData& save = *SaveDataManager::Instance().saveData;
         save.pets.push_back(std::make_shared<PetAttri>(PetAttri{.ID = PET,
                                                                 .Name = "笋娃",

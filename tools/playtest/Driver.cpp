@@ -199,6 +199,9 @@ void Driver::Walk(std::string_view target) {
     int sinceTap = TAP_PERIOD_FRAMES;
     for (auto frames = std::llround(WALK_PATIENCE * FRAME_RATE); !touched; --frames, ++sinceTap, Step()) {
         if (frames <= 0) throw std::runtime_error(reason);
+        // Between taps the avatar walks on, and the listener hears it arrive: looking the scene over at
+        // every frame would cost more than the walk.
+        if (sinceTap < TAP_PERIOD_FRAMES) continue;
         Object* object = FindTarget(target);
         Object* avatar = FindAvatar();
         goal = object;
@@ -211,10 +214,10 @@ void Driver::Walk(std::string_view target) {
         } else {
             const float apart = glm::distance(avatar->transform.Position(), object->transform.Position());
             reason = fmt::format("the avatar has not touched {}, {:.1f} units away", target, apart);
-            if (sinceTap < TAP_PERIOD_FRAMES) continue;
+            // A way that cannot be tapped now is looked for again a tap period later, as the camera moves.
+            sinceTap = 0;
             if (const auto point = WayPoint(*avatar, *object, target, reason)) {
                 TapAt(*point);
-                sinceTap = 0;
                 frames -= 2;
             }
         }
