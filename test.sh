@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, and runs every test: clang-tidy, the bot's run to the gate, the
 # suites and the playtest scripts under the sanitizers, the threads' tests under ThreadSanitizer, the fuzzers for
-# a while, then the release build
-# in a real window.
+# a while, then the release build in a real window.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 scripts/setup.sh play test
