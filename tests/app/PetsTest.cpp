@@ -222,6 +222,13 @@ TEST_F(Pets, TwoGrownPetsPairOnThePanelAndTheirChildShowsOnTheResultCard) {
     Play(
         "tap \"确认配对\"\nhidden PetUI.ChoosePetPairingPanel\nexpect "
         "Canvas/Pets/Result/Window/Child/Level/Value Lv.1");
+    // The result card shows the pets inside its own list, not astride its edge over the child's qualities.
+    engine::Object& list = *Screen().PairingResultParent;
+    const engine::Rect view = list.Parent()->transform.WorldRect();
+    for (engine::Object* item : list.Children()) {
+        const engine::Rect area = item->transform.WorldRect();
+        EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max - engine::Vec2(0.5f))) << item->Path();
+    }
     ASSERT_EQ(Model().pets->size(), 2u);
     EXPECT_LT(Model().PositionOf(father.get()), 0);
     EXPECT_LT(Model().PositionOf(mother.get()), 0);
