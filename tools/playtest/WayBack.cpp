@@ -33,7 +33,8 @@ constexpr float AROUND = 150;
 constexpr std::size_t LISTED = 16;
 
 constexpr std::array TITLE_CONTROLS{"LoadGameUI.launchGame", "LoadGameUI.StartGameButton"};
-constexpr std::array CLOSING_NAMES{"Close", "CloseX", "No", "Cancel"};
+// "Collapse" folds the message log away from what it covers.
+constexpr std::array CLOSING_NAMES{"Close", "CloseX", "No", "Cancel", "Collapse"};
 constexpr std::array CLOSING_CAPTIONS{"关闭", "取消", "返回", "撤离"};
 // What a player answers when nothing offers to close, as on a notice or a reward.
 constexpr std::array ACCEPTING_CAPTIONS{"确定", "确认", "知道了", "收下", "领取"};
