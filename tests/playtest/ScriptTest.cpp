@@ -9,6 +9,7 @@ namespace playtest {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Verbs : public test::GameTest {
@@ -78,6 +79,21 @@ TEST_F(Verbs, MonkeyUsesTheControlsButNeverQuits) {
     EXPECT_FALSE(FindTarget("Page/List/Content/0")->IsShown() &&
                  FindTarget("Page/List/Content/1")->IsShown());
     EXPECT_THROW(Play("tap Canvas/Page/Exit\ntap Canvas/Page/Exit"), GameHasQuit);
+}
+
+TEST_F(Verbs, BackClosesWhatCoversTheTitleOrSaysWhatIsLeft) {
+    EXPECT_THAT([&] { Play("back"); },
+                ThrowsMessage<LineFailure>(AllOf(HasSubstr("nothing closes what is shown"),
+                                                 HasSubstr("\"一 行\""), Not(HasSubstr("退出")))));
+    // A notice that can only be acknowledged, over the page, which has gained a close button.
+    AddToCanvas(R"(<Object prefab="Widgets/CloseButton" onClick="hide:/Canvas/Page"/>)");
+    AddToCanvas(R"(
+        <Object name="Notice" prefab="Widgets/Dim">
+          <Object prefab="Widgets/Window" anchor="center" size="800 500">
+            <Object prefab="Widgets/JadeButton" label="收下" anchor="bottom" onClick="hide:../.."/>
+          </Object>
+        </Object>)");
+    Play("back\nhidden Canvas/Notice\nhidden Canvas/Page\ntap LoadGameUI.launchGame");
 }
 
 }  // namespace

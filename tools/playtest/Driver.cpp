@@ -5,7 +5,6 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Strings.h"
 #include "engine/desktop/Window.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/PathGrid.h"
 #include "engine/render/Camera.h"
@@ -32,7 +31,6 @@ constexpr double SCENE_PATIENCE = 60;
 constexpr double WALK_PATIENCE = 300;
 // A walk taps again this often, as more of the way comes into view.
 constexpr int TAP_PERIOD_FRAMES = FRAME_RATE;
-constexpr std::string_view AVATAR_TAG = "Player";
 // Map units between the points of a way that are tried for a tap, and screen units that a tap keeps
 // from the edge.
 constexpr float WAY_STEP = 0.25f;
@@ -53,13 +51,6 @@ std::string WhyNotShown(const Object* object, std::string_view target) {
                        object                    ? "is hidden"
                        : target.starts_with('"') ? "labels no uncovered control"
                                                  : "does not exist");
-}
-
-Object* FindAvatar() {
-    for (const Collider* collider : Stage::Get().Root().GetComponentsInChildren<Collider>()) {
-        if (collider->IsRunning() && collider->GetObject().tag == AVATAR_TAG) return &collider->GetObject();
-    }
-    return nullptr;
 }
 
 // The point of the screen nearest the end of the way from the avatar to the goal that a tap reaches, or

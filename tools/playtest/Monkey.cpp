@@ -1,6 +1,7 @@
 #include "playtest/Monkey.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ void Monkey::Play(double seconds) {
             Type();
         } else if (roll < 10) {
             driver.Send({.kind = Kind::Wheel, .position = point, .notches = random.Range(-5.0f, 5.0f)});
+        } else if (roll < 13) {
+            Pinch(point);
         } else if (!Quits(point)) {
             roll < 20 ? Drag(point) : driver.TapAt(point);
         }
@@ -66,6 +69,23 @@ void Monkey::Drag(Vec2 from) {
         driver.Send({.kind = Kind::Move, .position = glm::mix(from, to, static_cast<float>(step) / STEPS)});
     }
     driver.Send({.kind = Kind::Up, .position = to});
+}
+
+void Monkey::Pinch(Vec2 around) {
+    constexpr int STEPS = 8;
+    constexpr float MOST_SPREAD = 500;  // screen units from the middle to a finger
+    const Vec2 way = glm::normalize(Vec2(random.Range(-1.0f, 1.0f), random.Range(0.1f, 1.0f)));
+    const float from = random.Range(0.0f, MOST_SPREAD);
+    const float to = random.Range(0.0f, MOST_SPREAD);
+    const auto touch = [&](Kind kind, float spread) {
+        Input::Get().Push({.kind = kind, .position = around + way * spread, .finger = 1});
+        driver.Send({.kind = kind, .position = around - way * spread, .finger = 2});
+    };
+    touch(Kind::TouchBegan, from);
+    for (int step = 1; step <= STEPS; ++step) {
+        touch(Kind::TouchMoved, std::lerp(from, to, static_cast<float>(step) / STEPS));
+    }
+    touch(Kind::TouchEnded, to);
 }
 
 void Monkey::Type() {

@@ -1,5 +1,5 @@
-// Random taps, drags and keys, mostly on live controls and never on one that quits. It has a generator of
-// its own, so the game's draws depend only on what it does.
+// Random taps, drags, pinches and keys, mostly on live controls and never on one that quits. It has a
+// generator of its own, so the game's draws depend only on what it does.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@ private:
     engine::Vec2 AnyPoint();
     engine::Vec2 PointOnControl();
     void Drag(engine::Vec2 from);
+    // Two fingers, moving apart or together.
+    void Pinch(engine::Vec2 around);
     void Type();
 
     Driver& driver;

@@ -9,6 +9,7 @@
 
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
+#include "playtest/WayBack.h"
 
 namespace playtest {
 
@@ -98,6 +99,10 @@ void Script::RunLine(std::string_view line, const std::filesystem::path& folder)
     if (verb == "walk") return driver.Walk(arguments.LastWord());
     if (verb == "shot") return Driver::Shot(arguments.Rest());
     if (verb == "include") return Run(folder / arguments.Rest());
+    if (verb == "back") {
+        if (!arguments.IsEmpty()) throw std::runtime_error("the line has too many words");
+        return WayBack(driver).Find();
+    }
     if (verb == "type" || verb == "expect") {
         const std::string_view target = arguments.Word();
         return verb == "type" ? driver.Type(target, arguments.Rest())

@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/TypeName.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Fields.h"
@@ -110,6 +111,13 @@ Object* FindTarget(std::string_view target) {
         at = index && *index < at->ChildCount() ? &at->Child(*index) : at->Child(steps[i]);
     }
     return at;
+}
+
+Object* FindAvatar() {
+    for (const Collider* collider : Stage::Get().Root().GetComponentsInChildren<Collider>()) {
+        if (collider->IsRunning() && collider->GetObject().tag == AVATAR_TAG) return &collider->GetObject();
+    }
+    return nullptr;
 }
 
 std::string TextOf(Object& object) {

@@ -14,8 +14,14 @@ class Object;
 
 namespace playtest {
 
+// The tag of the avatar, which walks where the world is tapped.
+inline constexpr std::string_view AVATAR_TAG = "Player";
+
 // Null while there is no such thing. Throws on a field that its component does not have.
 engine::Object* FindTarget(std::string_view target);
+
+// The shown object tagged AVATAR_TAG that has a collider, or null.
+engine::Object* FindAvatar();
 
 // As a player reads it: its own text, or else the shown texts below it, parted by spaces.
 std::string TextOf(engine::Object& object);
