@@ -1,13 +1,13 @@
 #include "killsave/Kills.h"
 
 #include <fmt/core.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -28,6 +28,7 @@ public:
         std::vector<std::string> arguments{
             "/proc/self/exe", saving ? "--writer" : "--check", "--data-dir", folder.string(), "--seed", "1"};
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         std::array<int, 2> ends{};
