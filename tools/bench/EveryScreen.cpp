@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "playtest/Driver.h"
+#include "playtest/NewCharacter.h"
 #include "playtest/Script.h"
 
 namespace bench {
@@ -19,14 +20,7 @@ namespace {
 
 // A new character skips the tutorial, opens each tab and each page of the feature menu, the mini map, fights
 // at spawn point 1, looks at the idle page during the fight, and leaves it.
-constexpr std::string_view ROUND = R"(scene LoginScene
-tap LoadGameUI.launchGame
-tap LoadGameUI.StartGameButton
-tap LoadGameUI.createStartButton
-scene MenuScene
-tap "跳过"
-wait 1
-tap "状态"
+constexpr std::string_view ROUND = R"(tap "状态"
 wait 1
 tap "背包"
 wait 1
@@ -73,7 +67,7 @@ constexpr std::time_t START = 1'800'000'000;
 void OpenEveryScreen(const app::Options& options) {
     // Drawn in a window, as a player sees it, so that every picture is rasterised.
     playtest::Driver driver(options, std::chrono::system_clock::from_time_t(START), true);
-    std::istringstream lines{std::string(ROUND)};
+    std::istringstream lines{std::string(playtest::NEW_CHARACTER) + std::string(ROUND)};
     std::ostringstream printed;
     playtest::Script(driver, printed).Run(lines, "every screen");
 }
