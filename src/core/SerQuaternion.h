@@ -10,12 +10,12 @@ namespace game {
 struct SerQuaternion {
     SerQuaternion() = default;
     SerQuaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
-    explicit SerQuaternion(glm::quat turn) : SerQuaternion(turn.x, turn.y, turn.z, turn.w) {}
+    explicit SerQuaternion(const glm::quat& turn) : SerQuaternion(turn.x, turn.y, turn.z, turn.w) {}
     // All four are 0, which is not the identity.
     static SerQuaternion Zero() { return {}; }
 
     glm::quat Quaternion_4() const { return {w, x, y, z}; }
-    void Set(glm::quat turn) { *this = SerQuaternion(turn); }
+    void Set(const glm::quat& turn) { *this = SerQuaternion(turn); }
     void Set(float newX, float newY, float newZ, float newW) { *this = {newX, newY, newZ, newW}; }
 
     bool operator==(const SerQuaternion&) const = default;

@@ -89,10 +89,11 @@ protected:
     }
     static std::vector<std::pair<int, int>> Counts(const std::vector<BagItemAttr>& loot) {
         std::vector<std::pair<int, int>> counts;
+        counts.reserve(loot.size());
         for (const BagItemAttr& slot : loot) counts.emplace_back(slot.ItemId, slot.ItemCount);
         return counts;
     }
-    static void Learn(std::vector<SkillAttri> skills) {
+    static void Learn(const std::vector<SkillAttri>& skills) {
         auto& list = SkillManager::Instance().skills;
         list = std::make_shared<std::vector<std::shared_ptr<SkillAttri>>>();
         for (const SkillAttri& skill : skills) list->push_back(std::make_shared<SkillAttri>(skill));
@@ -190,8 +191,8 @@ TEST_F(OfflineEarnings, RatesOfOneAndTwoAlwaysDropThreeHalfTheTimeAndAHundredOnc
         stones += engine::Random::Range(1, 3) == 1;
         gems += engine::Random::Range(1, 100) == 1;
     }
-    EXPECT_NEAR(stones, WAVES / 2, WAVES / 20);
-    EXPECT_NEAR(gems, WAVES / 99, 40);
+    EXPECT_NEAR(stones, WAVES / 2.0, WAVES / 20.0);
+    EXPECT_NEAR(gems, WAVES / 99.0, 40);
     EXPECT_THAT(Counts(loot), ElementsAre(std::pair{GOLD, 5 * WAVES}, std::pair{EXP, 7 * WAVES},
                                           std::pair{STONE, stones}, std::pair{GEM, gems}));
 
