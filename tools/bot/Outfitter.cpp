@@ -12,6 +12,7 @@
 #include "character/SaveData.h"
 #include "character/UserAttriManager.h"
 #include "config/CsvDataMgr.h"
+#include "config/GlobalConfig.h"
 
 namespace bot {
 
@@ -40,8 +41,6 @@ constexpr int MEDICINE_TYPE = 2;
 constexpr int BALL_TYPE = 5;
 // A stack of books is read one at a time; no stack holds more.
 constexpr int LARGEST_STACK = 99;
-constexpr int GOLD_BRICK = 54;
-constexpr int GOLD_BRICKS = 55;
 
 }  // namespace
 
@@ -89,7 +88,8 @@ void Outfitter::ReadBooks() {
             const game::BagItemAttr& item = Save().bagItemAttrs[slot];
             if (item.IsEmpty()) break;
             const game::EquipConfig& row = CsvDataMgr::EquipTable.Require(item.ItemId);
-            const bool gold = item.ItemId == GOLD_BRICK || item.ItemId == GOLD_BRICKS;
+            const bool gold = item.ItemId == game::GlobalConfig::SingleGoldBrick ||
+                              item.ItemId == game::GlobalConfig::GoldBricks;
             const bool book =
                 IsBook(item.ItemId) && MayUse(row.condition, Save().playerData.Level, Save().playerData.Sex);
             if ((!gold && !book) || refused.contains(item.onlyKey)) break;
