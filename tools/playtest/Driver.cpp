@@ -35,6 +35,10 @@ constexpr int TAP_PERIOD_FRAMES = FRAME_RATE;
 // from the edge.
 constexpr float WAY_STEP = 0.25f;
 constexpr float EDGE = 40;
+// Map units: a tap this near the avatar leads nowhere, and a way under the interface is tapped beside, at
+// most this far off.
+constexpr float NEAR_AVATAR = 0.5f;
+constexpr float FARTHEST_ASIDE = 3;
 
 // Time must be simulated before the game first reads it.
 const app::Options& Simulated(const app::Options& options, std::chrono::system_clock::time_point start) {
@@ -64,7 +68,8 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
     const Vec2 from(avatar.transform.Position());
     const Vec2 to(goal.transform.Position());
     std::vector<Vec2> way{from, to};
-    if (const PathGrid* grid = Stage::Get().FindComponent<PathGrid>()) {
+    const PathGrid* grid = Stage::Get().FindComponent<PathGrid>();
+    if (grid) {
         // The way that the avatar takes, round the other markers, so that no tap lands on one of them.
         way = grid->FindPath(from, to, PathGrid::Avoid::Markers);
         if (way.empty()) {
@@ -73,13 +78,37 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
         }
     }
     const Rect inside{Vec2(EDGE), SCREEN_SIZE - EDGE};
-    for (std::size_t leg = way.size() - 1; leg > 0; --leg) {
-        const float length = glm::distance(way[leg - 1], way[leg]);
-        for (float back = 0; back <= length; back += WAY_STEP) {
-            const Vec2 point = camera->WorldToScreen({glm::mix(way[leg], way[leg - 1], back / length), 0});
-            if (inside.Contains(point) && !Pointer::Hit(point)) return point;
+    const auto tappable = [&](Vec2 point) -> std::optional<Vec2> {
+        const Vec2 on = camera->WorldToScreen({point, 0});
+        if (inside.Contains(on) && !Pointer::Hit(on)) return on;
+        return std::nullopt;
+    };
+    // Where the avatar stands, a tap leads nowhere.
+    const bool farOff = glm::distance(from, to) >= NEAR_AVATAR;
+    const auto points = [&](auto&& visit) -> std::optional<Vec2> {
+        for (std::size_t leg = way.size() - 1; leg > 0; --leg) {
+            const float length = glm::distance(way[leg - 1], way[leg]);
+            for (float back = 0; back <= length; back += WAY_STEP) {
+                const Vec2 point = glm::mix(way[leg], way[leg - 1], back / length);
+                if (farOff && glm::distance(point, from) < NEAR_AVATAR) continue;
+                if (const auto tap = visit(point)) return tap;
+            }
         }
-    }
+        return std::nullopt;
+    };
+    if (const auto tap = points(tappable)) return tap;
+    // A way along the map's edge can run under the header or the log the whole time it is in sight. A player
+    // taps the open ground beside it instead, nearer the middle of the screen.
+    const auto beside = [&](Vec2 point) -> std::optional<Vec2> {
+        const float inwards = camera->WorldToScreen({point, 0}).y < SCREEN_SIZE.y / 2 ? 1.0f : -1.0f;
+        for (float aside = WAY_STEP; aside <= FARTHEST_ASIDE; aside += WAY_STEP) {
+            const Vec2 moved = point + Vec2(0, inwards * aside);
+            if (grid && !grid->IsWalkable(moved)) break;
+            if (const auto tap = tappable(moved)) return tap;
+        }
+        return std::nullopt;
+    };
+    if (const auto tap = points(beside)) return tap;
     reason = fmt::format("the way to {} is off the screen or covered", target);
     return std::nullopt;
 }
