@@ -104,6 +104,8 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
         for (float aside = WAY_STEP; aside <= FARTHEST_ASIDE; aside += WAY_STEP) {
             const Vec2 moved = point + Vec2(0, inwards * aside);
             if (grid && !grid->IsWalkable(moved)) break;
+            // Where the avatar would stop on another marker, its contact would begin.
+            if (grid && !grid->IsWalkable(moved, PathGrid::Avoid::Markers)) continue;
             if (const auto tap = tappable(moved)) return tap;
         }
         return std::nullopt;

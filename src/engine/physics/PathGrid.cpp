@@ -166,8 +166,10 @@ std::vector<Vec2> PathGrid::Way(Vec2 from, Vec2 to, const Blocks& blocked) const
     return path;
 }
 
-bool PathGrid::IsWalkable(Vec2 point) const {
-    return !region.empty() && area.Contains(point) && region[CellAt(point)] != BLOCKED;
+bool PathGrid::IsWalkable(Vec2 point, Avoid avoid) const {
+    if (region.empty() || !area.Contains(point)) return false;
+    const int index = CellAt(point);
+    return region[index] != BLOCKED && (avoid == Avoid::Obstacles || softCount[index] == 0);
 }
 
 int PathGrid::CellAt(Vec2 point) const {

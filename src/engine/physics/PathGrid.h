@@ -35,7 +35,8 @@ public:
     // World points from `from` to `to`, with a corner only where an obstacle is in the way. A point that
     // cannot be stood on is replaced by the nearest one that can. Empty when no way leads there.
     std::vector<Vec2> FindPath(Vec2 from, Vec2 to, Avoid avoid = Avoid::Obstacles) const;
-    bool IsWalkable(Vec2 point) const;
+    // With Avoid::Markers, a point near a soft blocker is not: a walker stopping there would touch it.
+    bool IsWalkable(Vec2 point, Avoid avoid = Avoid::Obstacles) const;
 
     void Declare(Fields& fields) override;
     void Start() override { Scan(); }

@@ -96,6 +96,9 @@ TEST_F(PathGridTest, AMarkersWayRoundsOtherMarkersButEndsOnItsOwn) {
     const auto onto = grid.FindPath({-8, 3}, {-5, 3.4f}, MARKERS);
     ASSERT_FALSE(onto.empty());
     EXPECT_EQ(onto.back(), Vec2(-5, 3.4f)) << "the goal's own marker stays open";
+    EXPECT_TRUE(grid.IsWalkable({-5, 3.4f}));
+    EXPECT_FALSE(grid.IsWalkable({-5, 3.4f}, MARKERS));
+    EXPECT_TRUE(grid.IsWalkable({-8, 3}, MARKERS));
     EXPECT_THAT(grid.FindPath({-8, 3}, {-5, 3.4f}), ElementsAre(Vec2(-8, 3), Vec2(-5, 3.4f)));
 
     // The corner behind the pet is reached only over it: then the plain way is taken.
