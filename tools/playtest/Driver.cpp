@@ -91,12 +91,12 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
             for (float back = 0; back <= length; back += WAY_STEP) {
                 const Vec2 point = glm::mix(way[leg], way[leg - 1], back / length);
                 if (farOff && glm::distance(point, from) < NEAR_AVATAR) continue;
-                if (const auto tap = visit(point)) return tap;
+                if (auto tap = visit(point)) return tap;
             }
         }
         return std::nullopt;
     };
-    if (const auto tap = points(tappable)) return tap;
+    if (auto tap = points(tappable)) return tap;
     // A way along the map's edge can run under the header or the log the whole time it is in sight. A player
     // taps the open ground beside it instead, nearer the middle of the screen.
     const auto beside = [&](Vec2 point) -> std::optional<Vec2> {
@@ -106,11 +106,11 @@ std::optional<Vec2> WayPoint(Object& avatar, Object& goal, std::string_view targ
             if (grid && !grid->IsWalkable(moved)) break;
             // Where the avatar would stop on another marker, its contact would begin.
             if (grid && !grid->IsWalkable(moved, PathGrid::Avoid::Markers)) continue;
-            if (const auto tap = tappable(moved)) return tap;
+            if (auto tap = tappable(moved)) return tap;
         }
         return std::nullopt;
     };
-    if (const auto tap = points(beside)) return tap;
+    if (auto tap = points(beside)) return tap;
     reason = fmt::format("the way to {} is off the screen or covered", target);
     return std::nullopt;
 }
