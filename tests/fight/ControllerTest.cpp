@@ -68,13 +68,13 @@ TEST_F(Controllers, TextsThatLandTogetherStartApartAndALoneOneInTheMiddle) {
     std::vector<Object*> texts;
     for (const auto& text : wolf.mTextShowQueue) texts.push_back(text.Get());
     ASSERT_EQ(texts.size(), 3);
-    // All three in flight, and near the top of their jump: no two share a line at the same place.
+    // All three in flight, and near the top of their jump: no two of their 200x60 boxes overlap.
     Wait(0.45);
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             const Vec3 apart =
                 glm::abs(texts[a]->transform.LocalPosition() - texts[b]->transform.LocalPosition());
-            EXPECT_TRUE(apart.y >= 56 || apart.x >= 200) << a << " and " << b << " overlap";
+            EXPECT_TRUE(apart.y >= 60 || apart.x >= 200) << a << " and " << b << " overlap";
         }
     }
     // Once they have landed, the next one starts in the middle again.
