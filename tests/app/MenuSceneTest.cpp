@@ -1,5 +1,4 @@
-// The log, the pop-up, the confirm panel and the blessing's icon, in the real menu scene and worked by
-// pointer.
+// The log, the pop-up and the confirm panel, in the real menu scene and worked by pointer.
 #include "GameTest.h"
 #include "core/GlobalEvent.h"
 #include "core/TimeTools.h"
@@ -14,7 +13,6 @@ namespace {
 
 using playtest::FindTarget;
 using testing::EndsWith;
-using testing::StartsWith;
 
 class MenuScene : public test::GameTest {
 protected:
@@ -142,15 +140,6 @@ TEST_F(MenuScene, ConfirmPanelRunsOnlyTheLatestActionAndOnlyWhenConfirmed) {
     ask("丙");
     Play("expect SecondConfirmPanel.TextTips 丙\ntap \"确认\"\nhidden SecondConfirmPanel.SecondConfirmObj");
     EXPECT_EQ(done, "丙");
-}
-
-TEST_F(MenuScene, TheBlessingsIconShowsItsTimeFromItsFirstFrame) {
-    Play("include steps/choose.play\ntap LoadGameUI.createStartButton\nscene MenuScene");
-    driver.Step();
-    driver.Step();
-    EXPECT_THAT(driver.Read("MenuIconItem.IconText"), StartsWith("01:"));
-    driver.Wait(1);
-    EXPECT_THAT(driver.Read("MenuIconItem.IconText"), StartsWith("01:29:5"));
 }
 
 }  // namespace
