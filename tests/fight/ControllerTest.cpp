@@ -65,9 +65,9 @@ TEST_F(Controllers, TextsThatLandTogetherStartApartAndALoneOneInTheMiddle) {
     Plain(Model(wolf));
     for (int i = 0; i < 3; ++i) Model(wolf).GetDamaged(10, &Model(hero), DamageType::PhysicalDamage);
     Step();
-    std::vector<Object*> texts;
-    for (const auto& text : wolf.mTextShowQueue) texts.push_back(text.Get());
-    ASSERT_EQ(texts.size(), 3);
+    ASSERT_EQ(wolf.mTextShowQueue.size(), 3);
+    const std::vector<Object*> texts = {wolf.mTextShowQueue[0].Get(), wolf.mTextShowQueue[1].Get(),
+                                        wolf.mTextShowQueue[2].Get()};
     // All three in flight, and near the top of their jump: no two of their 200x60 boxes overlap.
     Wait(0.45);
     for (std::size_t a = 0; a < texts.size(); ++a) {
