@@ -12,6 +12,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fight/BuffEntity.h"
@@ -212,7 +213,10 @@ void FightControllerBase::ShowTextAnim() {
         if (!text) continue;
         text->SetActive(true);
         if (auto* jump = text->GetComponent<TextDamage>()) {
-            jump->StartAnim();
+            const double now = engine::Time::Now();
+            textLane = now - textStartedAt < TextDamage::JUMP_SECONDS ? textLane + 1 : 0;
+            textStartedAt = now;
+            jump->StartAnim(textLane);
         } else {
             PoolManager::PushObj(GlobalConfig::PreabTextDamage, *text);
         }
@@ -239,6 +243,7 @@ void FightControllerBase::free(bool recycleFightEntity) {
         if (text) PoolManager::PushObj(GlobalConfig::PreabTextDamage, *text);
     }
     mTextShowQueue.clear();
+    textStartedAt = -std::numeric_limits<double>::infinity();
     // Texts in the middle of their jump go back too: parking this object would stop them where they are.
     for (TextDamage* text : GetObject().GetComponentsInChildren<TextDamage>()) {
         PoolManager::PushObj(GlobalConfig::PreabTextDamage, text->GetObject());

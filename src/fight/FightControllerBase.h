@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,10 @@ protected:
 
 private:
     RoutineHandle textTimer;
+    // The lane of the last text started, and when (game seconds): a text that starts while the last one
+    // is still in flight takes the next lane, so that texts landing together stay readable.
+    int textLane = 0;
+    double textStartedAt = -std::numeric_limits<double>::infinity();
 };
 
 // A monster's fighter: it strikes at random among the whole list, dead or fading ones included.

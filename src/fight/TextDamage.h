@@ -1,5 +1,7 @@
 // A floating text: a pooled object ("Prefabs/TextDamage") with a text, which jumps up and goes back to its
-// pool.
+// pool. Texts of one fighter that follow each other while the earlier ones are still in flight start in
+// successive lanes, each `stagger` lower than the last and alternately to its left and right, so that
+// several landing together stay readable; after `lanes` of them the middle comes round again.
 #pragma once
 
 #include "core/EngineTypes.h"
@@ -12,7 +14,13 @@ public:
     static constexpr float JUMP_SECONDS = 0.5f;
     static constexpr float JUMP_POWER = 10;
 
-    void StartAnim();
+    void Declare(Fields& fields) override;
+    // Lane 0 starts where the text was put; any lane is taken modulo `lanes`.
+    void StartAnim(int lane = 0);
+
+    // Sideways and downwards, from one lane to the next (canvas units).
+    Vec2 stagger{0};
+    int lanes = 1;
 };
 
 }  // namespace game

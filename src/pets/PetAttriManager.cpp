@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "character/PetAttri.h"
 #include "config/CsvDataMgr.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr std::string_view LEVEL_FULL = "宠物等级已满";
 // Below this level the need grows with the square of the level, from it with the cube.
 constexpr int CUBIC_FROM = 15;
+
+// Each bound of a range grows by its own draw, so a minimum can overtake its maximum (a pet showed "1~0").
+// The two totals are then the range's ends the other way round.
+void KeepInOrder(int& low, int& high) {
+    if (low > high) std::swap(low, high);
+}
 
 }  // namespace
 
@@ -147,12 +154,16 @@ void PetAttriManager::AddAttriById(PetAttri& pet) {
                 pet.ItemMaxATK += GetAttrValue(row.maxAttack);
                 pet.ItemMaxMagic += GetAttrValue(row.maxMagic);
                 pet.ItemMinMagic += GetAttrValue(row.minMagic);
+                KeepInOrder(pet.ItemMinATK, pet.ItemMaxATK);
+                KeepInOrder(pet.ItemMinMagic, pet.ItemMaxMagic);
                 break;
             case 2:
                 pet.ItemMaxAdDefence += GetAttrValue(row.maxAdDefence);
                 pet.ItemMinAdDefence += GetAttrValue(row.minAdDefence);
                 pet.ItemMaxApDefence += GetAttrValue(row.maxApDefence);
                 pet.ItemMinApDefence += GetAttrValue(row.minApDefence);
+                KeepInOrder(pet.ItemMinAdDefence, pet.ItemMaxAdDefence);
+                KeepInOrder(pet.ItemMinApDefence, pet.ItemMaxApDefence);
                 break;
             default: {
                 // The dexterity row is looked up but none of its columns is read.

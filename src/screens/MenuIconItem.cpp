@@ -40,9 +40,10 @@ void MenuIconItem::ChecckTime() {
 
 Routine MenuIconItem::countDown(std::int64_t seconds) {
     std::int64_t t = seconds;
+    // Each second shows what is left from then on, the first at once, so the icon is never blank.
     while (t > 0) {
-        co_await WaitSeconds(1);
         ShowTime(TimeManager::GetCountdownString(t));
+        co_await WaitSeconds(1);
         --t;
     }
     // The reading may find the blessing over while the game clock has not come to its end yet. The check

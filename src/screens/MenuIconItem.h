@@ -27,7 +27,7 @@ public:
     std::int64_t endTimestamp = 0;
 
 private:
-    // Counts whole seconds down, showing each a second after the last, and then checks again.
+    // Counts whole seconds down, showing each as it begins, and then checks again.
     Routine countDown(std::int64_t seconds);
     void ShowTime(const std::string& text);
 

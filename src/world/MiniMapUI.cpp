@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -95,7 +96,7 @@ void MiniMapUI::SetMiniMapTarget() {
 
 bool MiniMapUI::OnWheel(float notches) {
     if (!zoom) return false;
-    zoom->ZoomBy(std::pow(WHEEL_STEP, notches));
+    zoom->ZoomBy(std::pow(WHEEL_STEP, notches), engine::Input::Get().PointerPosition());
     return true;
 }
 

@@ -80,11 +80,23 @@ TEST_F(World, TheMiniMapSendsTheAvatarWhereItIsTapped) {
     const Vec2 target = At("Player/Target");
     EXPECT_NEAR(target.x, 8.4f - 42, 0.2f);
     EXPECT_NEAR(target.y, 0, 0.2f);
-    // The wheel zooms the picture, as far as a pinch may.
+    // The wheel zooms the picture about the pointer, as far as a pinch may: the spot under it stays there.
     Object& content = *Object::Find("Canvas/MiniMap/Dialog/View/Content");
     const Vec2 middle = picture.transform.WorldRect().Center();
-    driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = middle, .notches = 1});
+    const auto fraction = [&picture](Vec2 point) {
+        const engine::Rect now = picture.transform.WorldRect();
+        return (point - now.min) / (now.max - now.min);
+    };
+    const Vec2 aside = area.min + (area.max - area.min) * Vec2(0.7f, 0.3f);
+    driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = aside, .notches = 1});
     EXPECT_GT(content.transform.localScale.x, 1.1f);
+    EXPECT_NEAR(fraction(aside).x, 0.7f, 0.001f);
+    EXPECT_NEAR(fraction(aside).y, 0.3f, 0.001f);
+    // Once zoomed and moved, too.
+    const Vec2 spot = fraction(middle);
+    driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = middle, .notches = 1});
+    EXPECT_NEAR(fraction(middle).x, spot.x, 0.001f);
+    EXPECT_NEAR(fraction(middle).y, spot.y, 0.001f);
     for (int i = 0; i < 20; ++i)
         driver.Send({.kind = engine::InputEvent::Kind::Wheel, .position = middle, .notches = 1});
     EXPECT_FLOAT_EQ(content.transform.localScale.x, 3);

@@ -59,6 +59,34 @@ TEST_F(Controllers, TextsShowOneEveryTenthOfASecondAndGoBack) {
     for (Object* text : texts) EXPECT_TRUE(Parked(*text));
 }
 
+TEST_F(Controllers, TextsThatLandTogetherStartApartAndALoneOneInTheMiddle) {
+    FightControllerBase& hero = Player();
+    FightControllerBase& wolf = Monster(MONSTER, 0);
+    Plain(Model(wolf));
+    for (int i = 0; i < 3; ++i) Model(wolf).GetDamaged(10, &Model(hero), DamageType::PhysicalDamage);
+    Step();
+    ASSERT_EQ(wolf.mTextShowQueue.size(), 3);
+    const std::vector<Object*> texts = {wolf.mTextShowQueue[0].Get(), wolf.mTextShowQueue[1].Get(),
+                                        wolf.mTextShowQueue[2].Get()};
+    // All three in flight, and near the top of their jump: no two of their 200x60 boxes overlap.
+    Wait(0.45);
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Vec3 apart =
+                glm::abs(texts[a]->transform.LocalPosition() - texts[b]->transform.LocalPosition());
+            EXPECT_TRUE(apart.y >= 60 || apart.x >= 200) << a << " and " << b << " overlap";
+        }
+    }
+    // Once they have landed, the next one starts in the middle again.
+    Wait(1);
+    Model(wolf).GetDamaged(10, &Model(hero), DamageType::PhysicalDamage);
+    Step();
+    Object* lone = wolf.mTextShowQueue.front().Get();
+    Wait(0.15);
+    EXPECT_EQ(lone->transform.LocalPosition().x, 0);
+    EXPECT_GT(lone->transform.LocalPosition().y, 0);
+}
+
 TEST_F(Controllers, FreeingAFighterGivesBackItsTextsEffectsBuffsAndModel) {
     FightControllerBase& hero = Player({{GlobalConfig::MOFAJIEJIE, 1}});
     FightControllerBase& wolf = Monster(MONSTER, 0);

@@ -198,7 +198,7 @@ private:
         fs::create_directory(prefabs);
         const std::map<std::string, std::string> own = {
             {"TextDamage.xml",
-             R"(<Object name="TextDamage" size="200 60"><Text size="30"/><TextDamage/></Object>)"},
+             R"(<Object name="TextDamage" size="200 60"><Text size="30"/><TextDamage stagger="100 40" lanes="3"/></Object>)"},
             {"SfxNode.xml", R"(<Object name="SfxNode" size="100 100"><Image/><SfxNode/></Object>)"},
             {"Slot.xml", R"(<Object name="Slot" size="200 200"/>)"},
             {"FightController.xml", Fighter("FightControllerBase")},

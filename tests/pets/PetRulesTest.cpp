@@ -130,6 +130,23 @@ TEST_F(PetRules, ALevelUpReadsTheBandOfItsNewLevelAndCapsTheAttackSpeed) {
     EXPECT_EQ(pet.ItemAttackSpeed, 20.0f);
 }
 
+TEST_F(PetRules, ABoundThatOutgrowsItsOtherEndLeavesTheRangeInOrder) {
+    // Every bound draws for itself: here each minimum gets 1 and each maximum 0, on a pet with no base.
+    // In draw order: life; min and max attack, max and min magic; max and min defence, max and min
+    // magic defence; the attack speed.
+    PetAttri pet = Pet(WHITE, 1, {10, 10, 10, 10});
+    PetDraw::script = {0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0.1f};
+    PetAttriManager::LevelUp(pet, 1);
+    const std::pair<int, int> ranges[] = {{pet.ItemMinATK, pet.ItemMaxATK},
+                                          {pet.ItemMinMagic, pet.ItemMaxMagic},
+                                          {pet.ItemMinAdDefence, pet.ItemMaxAdDefence},
+                                          {pet.ItemMinApDefence, pet.ItemMaxApDefence}};
+    for (const auto& [low, high] : ranges) {
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high, 1);
+    }
+}
+
 TEST_F(PetRules, ValuesAverageTwoDrawsHalfToEven) {
     PetDraw::script = {3, 4, 2, 3};
     EXPECT_EQ(PetAttriManager::GetAttrValue({3, 4}), 4);

@@ -75,9 +75,12 @@ TEST_F(Bless, LastsAnHourAndAHalfInEveryTimeZone) {
         tzset();
         Open(0);
         EXPECT_EQ(Multiplier(), 1.5F);
-        Pass(1.5);
+        // The time shows from the first frame, and then what is left of each second as it begins.
         EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "01:30:00");
         EXPECT_EQ(Shown("Canvas/B/Tips/Time"), "01:30:00");
+        Pass(1.5);
+        EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "01:29:59");
+        EXPECT_EQ(Shown("Canvas/B/Tips/Time"), "01:29:59");
         EXPECT_EQ(Shown("Canvas/B/Story"), BlessUI::STORY);
         Object::Find("Canvas")->Destroy();
         Step();
@@ -88,7 +91,7 @@ TEST_F(Bless, EndsWhenItsTimeIsUp) {
     Open(89 * 60);
     EXPECT_EQ(Multiplier(), 1.5F);
     Pass(2.5);
-    EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "00:00:59");
+    EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "00:00:58");
     Pass(60);
     EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "00:00:00");
     EXPECT_EQ(Shown("Canvas/B/Tips/Time"), "龙神祝福已结束");
