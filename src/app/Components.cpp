@@ -28,6 +28,8 @@
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/LuckyDog.h"
+#include "fight/MonsterFightController.h"
+#include "fight/PetFightController.h"
 #include "fight/Pickup.h"
 #include "fight/SfxNode.h"
 #include "fight/SkillEntry.h"

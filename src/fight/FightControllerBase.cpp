@@ -8,7 +8,6 @@
 #include "core/PoolManager.h"
 #include "core/ReferencePool.h"
 #include "core/ResourceManager.h"
-#include "engine/base/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scheduler.h"
@@ -263,27 +262,6 @@ void FightControllerBase::free(bool recycleFightEntity) {
     mLastAttackTime = 0;
     SetHeadIconColor(Color{});
     PoolManager::PushObj(PoolPath(), GetObject());
-}
-
-FightControllerBase* MonsterFightController::GetTarget(const FightGroup& targets, FightCamp) {
-    if (targets.empty()) return nullptr;
-    return targets[engine::Random::Range(0, static_cast<int>(targets.size()))].Get();
-}
-
-void MonsterFightController::free(bool recycleFightEntity) {
-    FightControllerBase::free(recycleFightEntity);
-}
-
-std::string_view MonsterFightController::PoolPath() const {
-    return GlobalConfig::PrefabMonsterFightController;
-}
-
-void PetFightController::free(bool recycleFightEntity) {
-    FightControllerBase::free(recycleFightEntity);
-}
-
-std::string_view PetFightController::PoolPath() const {
-    return GlobalConfig::PetPrefabController;
 }
 
 }  // namespace game

@@ -93,22 +93,4 @@ private:
     double textStartedAt = -std::numeric_limits<double>::infinity();
 };
 
-// A monster's fighter: it strikes at random among the whole list, dead or fading ones included.
-class MonsterFightController : public FightControllerBase {
-public:
-    FightControllerBase* GetTarget(const FightGroup& targets, FightCamp fightCamp) override;
-    void free(bool recycleFightEntity) override;
-
-protected:
-    std::string_view PoolPath() const override;
-};
-
-class PetFightController : public FightControllerBase {
-public:
-    void free(bool recycleFightEntity) override;
-
-protected:
-    std::string_view PoolPath() const override;
-};
-
 }  // namespace game
