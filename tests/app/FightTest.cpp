@@ -11,6 +11,7 @@
 #include "config/CsvDataMgr.h"
 #include "core/GlobalEvent.h"
 #include "core/ReferencePool.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Image.h"
 #include "fight/AttackSkills.h"
 #include "fight/BuffEntity.h"
@@ -287,6 +288,17 @@ TEST_F(FightLoop, MonstersThatFindNoPlaceGoBackToTheirPools) {
     EXPECT_EQ(manager.mEnemyGroup.size(), 6u);
     EXPECT_EQ(ReferencePool::Collection(typeid(MonsterEntity))->CurrUsingRefCount(), 6);
     manager.StopFightLogic();
+    ExpectPoolsBalanced();
+}
+
+// Quitting mid-fight closes the menu scene, whose interface goes before the object that runs the fight.
+TEST_F(FightLoop, ASceneClosedMidFightGivesEveryFighterBack) {
+    Manager().StartFightLogic(HILLS);
+    driver.Step();
+    MakeSafe();
+    driver.Wait(3);
+    ASSERT_GT(ReferencePool::Collection(typeid(MonsterEntity))->CurrUsingRefCount(), 0);
+    engine::Stage::Get().DestroyAll(false);
     ExpectPoolsBalanced();
 }
 
