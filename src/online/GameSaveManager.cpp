@@ -1,6 +1,5 @@
 #include "online/GameSaveManager.h"
 
-#include <fmt/chrono.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -12,7 +11,6 @@
 #include "engine/base/Guard.h"
 #include "online/AESEncrypt.h"
 #include "online/SaveCheck.h"
-#include "platform/DeviceClock.h"
 #include "platform/DurableFile.h"
 
 namespace game {
@@ -119,21 +117,14 @@ bool GameSaveManager::DeleteSave(int /*saveIndex*/) {
     }
 }
 
-bool GameSaveManager::SetSaveAside() {
-    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(platform::DeviceClock::Now()));
+std::optional<fs::path> GameSaveManager::SetSaveAside() {
     try {
-        const fs::path backups = UnderRoot(GlobalConfig::BACK_UP_PATH);
-        platform::CreateFolders(backups);
-        fs::path kept;
-        for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
-            kept = backups / fmt::format("PlayerData-{:%Y%m%d-%H%M%S}-{}.save", now, number);
-        }
-        platform::MoveFile(SaveFile(), kept);
+        const fs::path kept = platform::SetAside(SaveFile(), UnderRoot(GlobalConfig::BACK_UP_PATH));
         spdlog::warn("The earlier save is kept as {}", kept.string());
-        return true;
+        return kept;
     } catch (const std::system_error& failure) {
         spdlog::error("文件备份失败：{}", failure.what());
-        return false;
+        return std::nullopt;
     }
 }
 

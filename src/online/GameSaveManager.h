@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/BaseSingleton.h"
@@ -34,8 +35,9 @@ public:
     static std::shared_ptr<SaveData> LoadSaves(const std::filesystem::path& filePath);
     // There is one file, whatever the index. False when it is still there.
     static bool DeleteSave(int saveIndex);
-    // Moves the file into the backup folder, under a name that nothing there has. False when that failed.
-    static bool SetSaveAside();
+    // Moves the file into the backup folder, under a name that nothing there has. Where it went, or
+    // nothing when that failed.
+    static std::optional<std::filesystem::path> SetSaveAside();
 
     static std::filesystem::path SaveFolder();
     static std::filesystem::path SaveFile();
@@ -49,7 +51,8 @@ public:
     void DownloadCloud(Done actionResult);
     // For a save point, replaces the local file with the downloaded copy, but only with one that reads
     // and is this account's. The point is spent before the file is replaced, and given back if that
-    // fails. A press while a restore is under way does nothing. It speaks through the login screen.
+    // fails; the file replaced is moved into the backup folder first. A press while a restore is under way
+    // does nothing. It speaks through the login screen.
     void CoverLocalData();
     static std::filesystem::path CloudSaveFolder();
     static std::filesystem::path CloudSaveFile();
@@ -72,6 +75,10 @@ private:
     void WriteOldest();
 
     void ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy);
+    // False, with the local file as it was, when the copy could not take its place.
+    static bool WriteCloudCopy(const std::vector<std::uint8_t>& copy);
+    // Moves a save that was set aside back into its place.
+    static void PutBack(const std::filesystem::path& kept);
 
     // Not in their routines, which would be dropped when the game ends.
     std::deque<Write> pending;

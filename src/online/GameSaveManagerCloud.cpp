@@ -131,14 +131,11 @@ void GameSaveManager::CoverLocalData() {
         end);
 }
 
-// The point is spent by now.
+// The point is spent by now. The local file, which may hold another account's character, is kept in the
+// backups, and comes back if the copy cannot take its place.
 void GameSaveManager::ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy) {
     CloudDotManager& dots = CloudDotManager::Instance();
-    try {
-        platform::CreateFolders(SaveFolder());
-        platform::ReplaceFile(SaveFile(), copy);
-    } catch (const std::system_error& failure) {
-        spdlog::error("The downloaded save was not restored: {}", failure.what());
+    if (!WriteCloudCopy(copy)) {
         dots.Popup("读取失败");
         dots.EditCloudDot(1, [](int count) {
             if (CloudArchiveUI* panel = Panel()) panel->SetPoints(count);
@@ -156,6 +153,34 @@ void GameSaveManager::ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy
         panel->SetPoints(panel->ADPointCount);
     }
     LoadGameManager::Instance().LoadLocalSave();
+}
+
+bool GameSaveManager::WriteCloudCopy(const std::vector<std::uint8_t>& copy) {
+    std::optional<fs::path> kept;
+    try {
+        platform::CreateFolders(SaveFolder());
+        if (fs::exists(fs::symlink_status(SaveFile()))) {
+            kept = SetSaveAside();
+            if (!kept) return false;
+        }
+        platform::ReplaceFile(SaveFile(), copy);
+        return true;
+    } catch (const platform::FolderNotSynced& failure) {
+        spdlog::error("{}", failure.what());
+        return true;
+    } catch (const std::system_error& failure) {
+        spdlog::error("The downloaded save was not restored: {}", failure.what());
+    }
+    if (kept) PutBack(*kept);
+    return false;
+}
+
+void GameSaveManager::PutBack(const fs::path& kept) {
+    try {
+        platform::MoveFile(kept, SaveFile());
+    } catch (const std::system_error& failure) {
+        spdlog::error("The local save stays in the backups: {}", failure.what());
+    }
 }
 
 fs::path GameSaveManager::CloudSaveFolder() {
