@@ -121,13 +121,15 @@ Reply Api::Route(const Request& request) {
     return {.status = Reply::NOT_FOUND};
 }
 
-Parameters Api::ReadSigned(const Request& request) const {
+// Only after the signature, so that nobody without the salt fills what the guard remembers.
+Parameters Api::ReadSigned(const Request& request) {
     Parameters parameters(request.parameters);
     parameters.CheckSignature(secrets);
+    signedRequests.Take(parameters, platform::DeviceClock::Now());
     return parameters;
 }
 
-Api::Call Api::Authorize(const Request& request) const {
+Api::Call Api::Authorize(const Request& request) {
     Parameters parameters = ReadSigned(request);
     const auto account = loginTokens.AccountOf(parameters.Text("token"));
     if (!account) throw Refusal("not logged in");

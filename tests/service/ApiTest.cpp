@@ -89,6 +89,39 @@ TEST_F(ApiTest, ARequestThatWasChangedAfterSigningIsRefused) {
     EXPECT_EQ(Data(Post(EDIT_BALANCE, good)), "5");
 }
 
+TEST_F(ApiTest, ASignedRequestIsTakenOnceAndOnlyWithinFiveMinutesOfTheClock) {
+    DeviceClock::Simulate(std::chrono::sys_days(2024y / 5 / 1) + 12h);
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(DeviceClock::Now()).time_since_epoch();
+    const auto add = [this](const std::string& stamp, const std::string& nonce) {
+        return Sign({{"fileId", "1"},
+                     {"yuanBaoCount", "1"},
+                     {"useType", "1"},
+                     {"timestamp", stamp},
+                     {"nonceStr", nonce}});
+    };
+    const std::pair<std::chrono::milliseconds, bool> stamps[] = {
+        {-5min - 1ms, false}, {5min + 1ms, false}, {-5min, true}, {5min, true}};
+    for (const auto& [offset, taken] : stamps) {
+        const std::string stamp = std::to_string((now + offset).count());
+        EXPECT_EQ(Data(Post(EDIT_BALANCE, add(stamp, "S" + stamp))) != REFUSED, taken) << offset.count();
+    }
+    for (const char* stamp : {"", "soon", "1.7e12"})
+        EXPECT_EQ(Data(Post(EDIT_BALANCE, add(stamp, "X"))), REFUSED);
+
+    const std::string once = add(std::to_string(now.count()), "ONCE");
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), "3");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), REFUSED);
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, add(std::to_string(now.count() + 1), "ONCE"))), REFUSED);
+    const std::string login = Sign({{"openId", "local"}});
+    EXPECT_EQ(Json(Post(LOGIN, login))["code"], 0);
+    EXPECT_EQ(Json(Post(LOGIN, login))["code"], 1);
+
+    // Once the window has moved past it, a request is refused for its age.
+    DeviceClock::Advance(5 * 60 + 1);
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), REFUSED);
+    EXPECT_EQ(Call(BALANCE), "3");
+}
+
 TEST_F(ApiTest, AwkwardValuesArriveWholeAndNameAccountsOfTheirOwn) {
     const std::vector<std::string> ids = {"local",    "local ", "local&x=1", "local+",
                                           "local%20", "本地",   "' OR ''='", std::string("local\0x", 7)};
