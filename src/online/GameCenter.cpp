@@ -8,6 +8,7 @@
 #include "character/PlayerDataManager.h"
 #include "character/WarehouseDataManager.h"
 #include "config/CsvDataMgr.h"
+#include "core/GlobalEvent.h"
 #include "core/TimeManager.h"
 #include "engine/Engine.h"
 #include "fight/BossChallengeManager.h"
@@ -17,12 +18,14 @@
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 #include "screens/PlayWnd.h"
+#include "screens/SecondConfirmPanel.h"
 
 namespace game {
 
 namespace {
 constexpr double AUTOSAVE_SECONDS = 30;
-}
+constexpr std::string_view QUIT_UNSAVED = "存档失败，仍要退出吗？";
+}  // namespace
 
 void GameCenter::IniteManagers() {
     engine::Engine::Get().targetFrameRate = 60;
@@ -49,7 +52,12 @@ Routine GameCenter::TimeComputeForSave() {
 }
 
 void GameCenter::SaveAndQuit() {
-    GameSaveManager::Instance().NormalSave(*this, [](bool) { engine::Engine::Get().Quit(); });
+    GameSaveManager::Instance().NormalSave(*this, [](bool written) {
+        const auto quit = [] { engine::Engine::Get().Quit(); };
+        if (written || !GameSaveManager::MaySave() || !SecondConfirmPanel::IsListening()) return quit();
+        GlobalEvent::DispatchEvent(EventDefine::SECONDCONFIRM,
+                                   {std::string(QUIT_UNSAVED), std::function<void()>(quit)});
+    });
 }
 
 void GameCenter::ChangeScene(std::string sceneName) {
