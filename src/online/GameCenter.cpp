@@ -15,6 +15,7 @@
 #include "fight/LuckyDogManager.h"
 #include "fight/SkillManager.h"
 #include "online/GameSaveManager.h"
+#include "pets/PetChallengeManager.h"
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 #include "screens/PlayWnd.h"
@@ -40,6 +41,8 @@ void GameCenter::IniteManagers() {
     BossChallengeManager::Instance().InitBossChallenge();
     PlayerDataManager::Instance().InitComputeData();
     TimeManager::Instance().RecordTime();
+    BossChallengeManager::Instance().PullInCountdowns();
+    PetChallengeManager::Instance().PullInCountdowns();
     if (!autosave.IsRunning()) autosave = StartRoutine(TimeComputeForSave());
     CurrencyManager::GetLocalYuanBaoCount();
 }
