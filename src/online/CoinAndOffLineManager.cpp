@@ -133,7 +133,7 @@ void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
     player.IsOffLine = true;
     player.IsHighType = highType;
     player.offLineData = std::move(marks.data);
-    GameSaveManager::Instance().NormalSave(*this, [this, before](bool written) {
+    GameSaveManager::Instance().NormalSave(*this, [this, before, highType](bool written) {
         if (written) {
             Timer::DelayCallBack(*this, QUIT_DELAY, [](const EventArgs&) { engine::Engine::Get().Quit(); });
             return;
@@ -146,6 +146,8 @@ void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
         player.IsHighType = before.IsHighType;
         player.offLineData = before.offLineData;
         idleStarting = false;
+        // The paid idle did not begin, so its price goes back.
+        if (highType) CurrencyManager::AddYuanBao(*this, HIGH_TYPE_PRICE);
         MessageManager::DialogMessage("存档失败，未能开始挂机");
     });
 }

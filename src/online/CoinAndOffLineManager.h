@@ -4,8 +4,8 @@
 //
 // An idle start marks the record with the spawn point of the running fight, saves it and ends the run two
 // seconds after the file is written; the next start offers what was earned meanwhile. The paid idle costs
-// HIGH_TYPE_PRICE premium currency and settles with doubled drops. A video pays premium currency up to a
-// cap on the balance, as often a day as the game server counts.
+// HIGH_TYPE_PRICE premium currency, given back when its save fails, and settles with doubled drops. A video
+// pays premium currency up to a cap on the balance, as often a day as the game server counts.
 //
 // Lives for the run, on an object of its own; the page leaves a handle to itself here when it starts.
 #pragma once
