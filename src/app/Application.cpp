@@ -116,8 +116,12 @@ void Application::Step(double seconds) {
 }
 
 void Application::Step(double seconds, engine::Window& window) {
-    // A signal to terminate arrives as a request to close too.
-    if (!window.PumpEvents()) game::GameCenter::Instance().SaveAndQuit();
+    switch (window.PumpEvents()) {
+        case engine::Window::Pump::Open: break;
+        case engine::Window::Pump::CloseAsked: game::GameCenter::Instance().SaveAndQuit(); break;
+        // Nobody is there to answer whether to quit without a save.
+        case engine::Window::Pump::Terminate: game::GameCenter::Instance().SaveAndQuit(false); break;
+    }
     Step(seconds);
     window.Draw();
 }

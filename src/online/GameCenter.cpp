@@ -54,10 +54,11 @@ Routine GameCenter::TimeComputeForSave() {
     }
 }
 
-void GameCenter::SaveAndQuit() {
-    GameSaveManager::Instance().NormalSave(*this, [](bool written) {
+void GameCenter::SaveAndQuit(bool mayAsk) {
+    GameSaveManager::Instance().NormalSave(*this, [mayAsk](bool written) {
         const auto quit = [] { engine::Engine::Get().Quit(); };
-        if (written || !GameSaveManager::MaySave() || !SecondConfirmPanel::IsListening()) return quit();
+        if (written || !mayAsk || !GameSaveManager::MaySave() || !SecondConfirmPanel::IsListening())
+            return quit();
         GlobalEvent::DispatchEvent(EventDefine::SECONDCONFIRM,
                                    {std::string(QUIT_UNSAVED), std::function<void()>(quit)});
     });

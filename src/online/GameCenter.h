@@ -15,8 +15,8 @@ public:
     // autosave and asks for the premium balance.
     void IniteManagers();
     // Quits once the save is written, and at once when there is no character to save. When the save
-    // fails, the confirm panel asks whether to quit all the same; without a panel to ask it quits.
-    void SaveAndQuit();
+    // fails, the confirm panel asks whether to quit all the same, if it may ask; without a panel it quits.
+    void SaveAndQuit(bool mayAsk = true);
     // Without the loading bar.
     static void ChangeScene(std::string sceneName);
 
