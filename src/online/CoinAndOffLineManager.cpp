@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 #include "character/CurrencyManager.h"
@@ -20,6 +19,7 @@
 #include "online/AppRemoteConfigManager.h"
 #include "online/CoinAndOffLineUI.h"
 #include "online/CommonPluginManager.h"
+#include "online/DecimalNumber.h"
 #include "online/GameSaveManager.h"
 #include "online/RewardAdManager.h"
 #include "online/UrlEncoding.h"
@@ -38,10 +38,7 @@ std::string RemoteText(std::string_view name) {
 }
 
 void ReadNumber(std::string_view name, int& field) {
-    const std::string text = RemoteText(name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) field = value;
+    if (const auto value = DecimalNumber(RemoteText(name))) field = *value;
 }
 
 bool IsSet(std::string_view text) {
