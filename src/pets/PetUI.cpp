@@ -349,10 +349,10 @@ void PetUI::PetPairClick(const std::shared_ptr<PetAttri>& pet) {
     if (pairngManager) pairngManager->InitPet(pet);
 }
 
-void PetUI::RemoveAllFlag(const PetAttri& attri, int /*petItemIndex*/) {
+void PetUI::RemoveAllFlag(PetAttri& attri, int /*petItemIndex*/) {
     if (!attri.newFlag) return;
     --newPetCount;
-    const_cast<PetAttri&>(attri).newFlag = false;
+    attri.newFlag = false;
     for (const ListKind kind : {ListKind::Main, ListKind::Pairing, ListKind::Result}) {
         for (const Ref<PetSelect>& item : ListOf(kind)) {
             if (item && item->petSelectAttri.get() == &attri) item->newFlalg->SetActive(false);

@@ -49,7 +49,7 @@ public:
     void InitPairingResultPanel(const PetAttri& pet);
     void InitPetPairingPanel();
     void filterPairingPet(const PetAttri& pet);
-    void RemoveAllFlag(const PetAttri& attri, int petItemIndex);
+    void RemoveAllFlag(PetAttri& attri, int petItemIndex);
     void UnHighLightAllIitem(Object& selectParent);
 
     void PetButtonClick();
