@@ -54,6 +54,10 @@ public:
     // A purchase, with its pop-up and log line. Returns the number of pieces placed. The buyer saves once
     // the goods are paid for.
     int PushStoreItemsToBag(BagItemAttr bagItemAttr);
+    // What a purchase tells the player, in a pop-up and a log line: the pieces of `name` bought, or that
+    // none of the `offered` pieces had room.
+    static void TellBought(std::string_view name, int pieces);
+    static void TellNoRoomToBuy(std::string_view name, int offered);
     void DealLoots(const EventArgs& objs);
 
     void UseItem(int index);

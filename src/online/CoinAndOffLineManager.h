@@ -53,8 +53,6 @@ public:
     static int AdGrant(int balance, int cap, int grant);
     // The group card's address, or empty while the prefix or the group number is missing.
     static std::string GroupLink(std::string_view prefix, std::string_view number);
-    // An http or https address of some host, and nothing that could read as another argument.
-    static bool IsWebAddress(std::string_view address);
     // The prefix is the product setting "GroupLinkPrefix".
     bool HasGroup() const;
 

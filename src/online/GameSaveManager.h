@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseSingleton.h"
@@ -78,7 +79,11 @@ private:
     Routine EncryptAndSave(Write write);
     void WriteOldest();
 
+    // The stages of CoverLocalData, once the copy reads: spend a point if one is held, then replace the file.
+    void SpendPointForRestore(const std::vector<std::uint8_t>& copy, int held);
     void ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy);
+    // Every way out of a restore passes here, with what to tell the player if anything.
+    void EndRestore(std::string_view message = {});
 
     // Not in their routines, which would be dropped when the game ends.
     std::deque<Write> pending;

@@ -47,7 +47,7 @@ void PetSelect::Init(const std::shared_ptr<PetAttri>& attri, bool clickable) {
     });
 }
 
-void PetSelect::RemoveFlag(const PetAttri& attri) {
+void PetSelect::RemoveFlag(PetAttri& attri) {
     if (PetUI* view = PetManager::Instance().petUI.Get()) {
         view->RemoveAllFlag(attri, PetManager::Instance().PositionOf(&attri));
     }

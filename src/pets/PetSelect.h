@@ -17,7 +17,7 @@ public:
 
     // Shows the pet. `clickable` gives the item's button its one action, which raises OnBtnClick.
     void Init(const std::shared_ptr<PetAttri>& attri, bool clickable);
-    void RemoveFlag(const PetAttri& attri);
+    void RemoveFlag(PetAttri& attri);
     void SetHighLight(bool active);
 
     Ref<Image> Icon;

@@ -272,11 +272,7 @@ void PetUI::ShowPetAttri(const PetAttri& attri) {
     Detail->SetActive(true);
     SetTextColor(attri.Quality);
     TextPetName->SetText(attri.Name);
-    UpdateExpAndLevel(attri);
-    TextPetLevel->SetText("Lv." + std::to_string(attri.Level));
-    ImageExpAmount->fillAmount = static_cast<float>(attri.CurExp) / BarNeed(attri.Level);
-    TextPetExp->SetText(std::to_string(attri.CurExp) + "/" +
-                        std::to_string(PetAttriManager::GetMaxEXP(attri.Level)));
+    ShowExpAndLevel(attri);
     if (Object* female = SexParent->Child("SexFemale")) female->SetActive(attri.Sex == GlobalConfig::FEMALE);
     if (Object* male = SexParent->Child("SexMale")) male->SetActive(attri.Sex == GlobalConfig::MALE);
     ResourceManager::Instance().LoadInto(*IconBottom,
@@ -299,7 +295,10 @@ void PetUI::ShowPetAttri(const PetAttri& attri) {
 }
 
 void PetUI::UpdateExpAndLevel(const PetAttri& attri) {
-    if (Model().selectedPetAttri.get() != &attri) return;
+    if (Model().selectedPetAttri.get() == &attri) ShowExpAndLevel(attri);
+}
+
+void PetUI::ShowExpAndLevel(const PetAttri& attri) {
     TextPetLevel->SetText("Lv." + std::to_string(attri.Level));
     ImageExpAmount->fillAmount = std::min(1.0f, static_cast<float>(attri.CurExp) / BarNeed(attri.Level));
     TextPetExp->SetText(std::to_string(attri.CurExp) + "/" +
@@ -350,10 +349,10 @@ void PetUI::PetPairClick(const std::shared_ptr<PetAttri>& pet) {
     if (pairngManager) pairngManager->InitPet(pet);
 }
 
-void PetUI::RemoveAllFlag(const PetAttri& attri, int /*petItemIndex*/) {
+void PetUI::RemoveAllFlag(PetAttri& attri, int /*petItemIndex*/) {
     if (!attri.newFlag) return;
     --newPetCount;
-    const_cast<PetAttri&>(attri).newFlag = false;
+    attri.newFlag = false;
     for (const ListKind kind : {ListKind::Main, ListKind::Pairing, ListKind::Result}) {
         for (const Ref<PetSelect>& item : ListOf(kind)) {
             if (item && item->petSelectAttri.get() == &attri) item->newFlalg->SetActive(false);

@@ -49,7 +49,7 @@ public:
     void InitPairingResultPanel(const PetAttri& pet);
     void InitPetPairingPanel();
     void filterPairingPet(const PetAttri& pet);
-    void RemoveAllFlag(const PetAttri& attri, int petItemIndex);
+    void RemoveAllFlag(PetAttri& attri, int petItemIndex);
     void UnHighLightAllIitem(Object& selectParent);
 
     void PetButtonClick();
@@ -112,6 +112,8 @@ private:
     void PetSelectClick(const std::shared_ptr<PetAttri>& pet);
     void PetPairClick(const std::shared_ptr<PetAttri>& pet);
     void SetTextColor(int num);
+    // The level text and the experience bar of the detail view, whichever pet it shows.
+    void ShowExpAndLevel(const PetAttri& attri);
     void WriteCount();
 
     // The items asked of the pool; a rebuild drops what the one before asked for.

@@ -17,6 +17,7 @@ namespace game {
 
 class FightManager;
 class ItemTile;
+enum class FightType;
 
 class DialogUI : public Component {
 public:
@@ -98,6 +99,8 @@ private:
     void MongenFight(int mongenId);
     void MonsterFight(int bossId);
     void PetFight(int petId);
+    // The challenge of a boss or a wild pet that is ready, and otherwise the countdown until it is.
+    void OfferFight(int fightId, FightType type);
     // While the boss or species cools down: counts down each 1.1 s, and offers the fight once it is back.
     Routine DialogTimer(int fightId, int fightType);
     void BindChallenge(std::function<void()> start);
