@@ -40,11 +40,12 @@ std::string Span(int low, int high) {
     return std::to_string(low) + "~" + std::to_string(high);
 }
 
-// The experience bar's need: the screen's own sum, a unit lower than the level-up's at level 21.
+// The experience bar's need: the screen's own sum, a unit lower than the level-up's at level 21. It doubles
+// before it truncates: at level 21 the product is 92,609.99 in single precision, so the need is 92,609.
 float BarNeed(int level) {
     if (level < 15) return static_cast<float>(50 * level * level);
     const float tenth = static_cast<float>(level) / 10.0f;
-    return static_cast<float>(engine::TruncateToInt(tenth * static_cast<float>(50 * level * level)) * 2);
+    return static_cast<float>(engine::TruncateToInt(tenth * static_cast<float>(50 * level * level) * 2.0f));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/EventDefine.h"
 #include "core/GlobalEvent.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Image.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/PetEntity.h"
@@ -150,6 +151,22 @@ TEST_F(Pets, TheBattlePetEarnsATenthOfLootFromTheFirstFightAndCannotBeSwitchedWh
     // Alone beside the character no more: outside a fight the pet earns nothing.
     GlobalEvent::DispatchEvent(EventDefine::ENEMYLOOT, {BagItemAttr(ItemData(3), 25)});
     EXPECT_EQ(pet->CurExp, kept);
+}
+
+TEST_F(Pets, TheExperienceBarOfLevel21IsFullAt92609) {
+    // The bar's own sum at level 21 is 92,609 in single precision; the level-up needs 92,610.
+    const auto pet = Grown(SPROUT, 0, 21);
+    GlobalEvent::DispatchEvent(EventDefine::PETUPDATE, {pet});
+    Play("tap PetUI.petButton");
+    Model().selectedPetAttri = pet;
+    const auto fill = [&](int exp) {
+        pet->CurExp = exp;
+        Screen().ShowPetAttri(*pet);
+        return Screen().ImageExpAmount->fillAmount;
+    };
+    EXPECT_LT(fill(92608), 1.0f);
+    EXPECT_FLOAT_EQ(fill(92609), 1.0f);
+    Play("expect PetUI.TextPetExp 92609/92610");
 }
 
 TEST_F(Pets, WithAnEmptyListTheButtonsDoNothingAndAReleasedPetStaysSafeToName) {
