@@ -50,6 +50,9 @@ public:
     void InitPetPairingPanel();
     void filterPairingPet(const PetAttri& pet);
     void RemoveAllFlag(const PetAttri& attri, int petItemIndex);
+    // Writes a pet's name in the colour of its quality, outlined only when white, which the card would
+    // swallow. False for a quality outside 1 to 5, which leaves the text as it was.
+    bool PaintName(Text& text, int quality) const;
     void UnHighLightAllIitem(Object& selectParent);
 
     void PetButtonClick();
@@ -91,6 +94,8 @@ public:
     Ref<Text> TextLifeQua, TextAtkQua, TextResistQua, TextDexQua;
     Ref<Text> TextLife, TextAtk, TextMagic, TextDefence, TextMResist, TextAtkSpeed, TextAccuracy, TextAgility,
         TextLuck;
+    // The bars of body, fight, resistance and dexterity, in that order.
+    std::vector<Ref<Image>> qualificationBars;
     Ref<Text> PetCountInfo;
     Ref<PairngManager> pairngManager;
     // The name colours of qualities 1 to 5.
@@ -99,6 +104,9 @@ public:
     engine::Color colorEquipAttackSpeed{0x08 / 255.0f, 0x81 / 255.0f, 0xE1 / 255.0f, 1};
     engine::Color colorEquipAgility{0x87 / 255.0f, 0x14 / 255.0f, 0x83 / 255.0f, 1};
     engine::Color colorEquipLifeSteal{0xD2 / 255.0f, 0x36 / 255.0f, 0xEA / 255.0f, 1};
+    // The outline of a white name, in canvas pixels.
+    float whiteNameOutline = 0;
+    engine::Color nameOutlineColor;
 
 private:
     enum class ListKind { Main, Pairing, Result };
@@ -112,6 +120,7 @@ private:
     void PetSelectClick(const std::shared_ptr<PetAttri>& pet);
     void PetPairClick(const std::shared_ptr<PetAttri>& pet);
     void SetTextColor(int num);
+    void ShowQualificationBars(const PetAttri& attri);
     void WriteCount();
 
     // The items asked of the pool; a rebuild drops what the one before asked for.

@@ -12,6 +12,7 @@
 #include "core/GlobalEvent.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/PetEntity.h"
@@ -151,6 +152,39 @@ TEST_F(Pets, TheBattlePetEarnsATenthOfLootFromTheFirstFightAndCannotBeSwitchedWh
     // Alone beside the character no more: outside a fight the pet earns nothing.
     GlobalEvent::DispatchEvent(EventDefine::ENEMYLOOT, {BagItemAttr(ItemData(3), 25)});
     EXPECT_EQ(pet->CurExp, kept);
+}
+
+TEST_F(Pets, ItemsNameTheirPetsInTheQualityColourAndTheBarsShowTheQualifications) {
+    const auto white = Grown(SPROUT, 0, 1);
+    white->Quality = 1;
+    const auto purple = Grown(3002, 1, 1);
+    purple->Quality = 4;
+    // A child of a pairing may be born above 100; its bar is full, not past its end.
+    purple->QualificationBody = 130;
+    purple->QualificationFight = 25;
+    purple->QualificationResistance = 0;
+    for (const auto& pet : {white, purple}) GlobalEvent::DispatchEvent(EventDefine::PETUPDATE, {pet});
+    Play("tap PetUI.petButton");
+    Step(2);
+    for (const auto& item : Screen().selectedPetsList) {
+        const Text& name = *item->nameText;
+        EXPECT_EQ(name.GetText(), item->petSelectAttri->Name);
+        // White would vanish on the card without its outline; the other colours stand bare.
+        if (item->petSelectAttri == white) {
+            EXPECT_EQ(name.color, Screen().colorEquipLuck);
+            EXPECT_GT(name.outline, 0);
+        } else {
+            EXPECT_EQ(name.color, Screen().colorEquipAgility);
+            EXPECT_EQ(name.outline, 0);
+        }
+    }
+    Model().selectedPetAttri = purple;
+    Screen().ShowPetAttri(*purple);
+    ASSERT_EQ(Screen().qualificationBars.size(), 4u);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[0]->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[1]->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[2]->fillAmount, 0.0f);
+    EXPECT_EQ(Screen().TextLifeQua->GetText(), "健体资质：130");
 }
 
 TEST_F(Pets, TheExperienceBarOfLevel21IsFullAt92609) {
