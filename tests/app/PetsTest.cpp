@@ -117,6 +117,13 @@ TEST_F(Pets, AThrowInAPetFightCatchesTheFirstSproutAndItsCardClosesTheFight) {
         "wait 1.2\nexpect Canvas/Fight/Capture/Caught/Window/Name 笋娃\n"
         "expect Canvas/Fight/Capture/Caught/Window/Qualities/Life 健体资质：");
     EXPECT_FALSE(FightManager::mFightLogic);
+    // The pop-up that tells of the catch, at its full size, stands clear of the caught pet's picture.
+    Object& popup = *Object::Find("Canvas/Popup");
+    ASSERT_TRUE(popup.IsShown());
+    popup.transform.localScale = Vec3(1);
+    const engine::Rect picture =
+        Object::Find("Canvas/Fight/Capture/Caught/Window/Frame")->transform.WorldRect();
+    EXPECT_TRUE(popup.transform.WorldRect().Intersect(picture).IsEmpty());
     ASSERT_EQ(Model().pets->size(), 1u);
     EXPECT_EQ(Model().pets->front()->ID, SPROUT);
     EXPECT_EQ(Model().pets->front()->Level, 1);
