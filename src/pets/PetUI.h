@@ -1,7 +1,7 @@
-// The pet screen, one tab of the play scene: the pet list as a grid of items with a quality filter and the
-// count out of 20, and the detail card of the selected pet (name in its quality colour, level, experience,
-// sex, picture, four qualifications and nine fighting values) with the battle, rest, release and pairing
-// buttons.
+// The pet screen, one tab of the play scene: the pet list as a grid of items, each named in its quality's
+// colour, with a quality filter and the count out of 20, and the detail card of the selected pet (name in
+// its quality colour, level, experience, sex, picture, nine fighting values and the four qualifications with
+// their bars) with the battle, rest, release and pairing buttons.
 //
 // It keeps three item lists that mirror PetManager's list one to one and in its order: the main list, the
 // pairing candidates and a third list under "ResultContent" that the pairing result shows. Items come from
