@@ -89,7 +89,8 @@ TEST_F(MenuScene, TheUnfoldedLogLeavesEveryButtonOfTheFightAndThePanelsFree) {
     Enter();
     AddLines(1, 30);
     // The log closes the open panel to show itself; a panel opened over it hides it, buttons and all.
-    Play("tap \"背包\"\ntap MessageUI.unExpandButton\nhidden BagUI.backPackExpand\nexpect MessageUI.expandPage");
+    Play("tap \"背包\"\ntap MessageUI.unExpandButton");
+    Play("hidden BagUI.backPackExpand\nexpect MessageUI.expandPage");
     Play("tap \"背包\"\ntap \"整理\"\ntap \"背包\"\ntap \"收起\"\nexpect MessageUI.unExpandPage");
     // A tap fails on a covered button.
     Play("walk 1\ntap \"挑战\"\nexpect Canvas/Fight/Hud/Leave\ntap MessageUI.unExpandButton\ntap \"撤离\"");
