@@ -14,9 +14,9 @@ void FightLineup::Declare(Fields& fields) {
     fields("loneDrop", loneDrop);
 }
 
-void FightLineup::SetCount(int value) {
-    if (value == count) return;
-    count = value;
+void FightLineup::SetCount(int cards) {
+    if (cards == count) return;
+    count = cards;
     GetTransform().InvalidateLayout();
 }
 

@@ -15,9 +15,9 @@ public:
     void Declare(Fields& fields) override;
     void Arrange() override;
 
-    // The first `count` places are laid out for that many cards; the others stand where a full lineup
+    // The first `cards` places are laid out for that many cards; the others stand where a full lineup
     // puts them.
-    void SetCount(int count);
+    void SetCount(int cards);
     int Count() const { return count; }
 
     int columns = 3;

@@ -18,8 +18,8 @@ void FightStage::Declare(Fields& fields) {
     fields("backdrops", backdrops);
 }
 
-void FightStage::Show(MapType map, std::string_view text) {
-    title->SetText(text);
+void FightStage::Show(MapType map, std::string_view banner) {
+    title->SetText(banner);
     const int shown = static_cast<int>(map);
     for (int i = 0; i < backdrops->ChildCount(); ++i) backdrops->Child(i).SetActive(i == shown);
 }

@@ -16,8 +16,8 @@ class FightStage : public Component {
 public:
     void Declare(Fields& fields) override;
 
-    // The backdrop of `map`, under the banner `title`.
-    void Show(MapType map, std::string_view title);
+    // The backdrop of `map`, under a banner that reads `banner`.
+    void Show(MapType map, std::string_view banner);
 
     // What the banner of a wave says on that map.
     static std::string_view MapName(MapType map);
