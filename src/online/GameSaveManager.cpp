@@ -14,6 +14,7 @@
 #include "online/SaveCheck.h"
 #include "platform/DeviceClock.h"
 #include "platform/DurableFile.h"
+#include "screens/MessageManager.h"
 
 namespace game {
 
@@ -53,9 +54,23 @@ void GameSaveManager::OnDestroy() {
     OnQuit();
 }
 
+bool GameSaveManager::MaySave() {
+    const PlayerData& player = SaveDataManager::Instance().saveData->playerData;
+    return player.Level >= 1 && !player.Name.empty();
+}
+
+void GameSaveManager::NormalSave() {
+    if (!MaySave()) return;
+    NormalSave(*this, [this](bool written) {
+        if (written || failureTold) return;
+        failureTold = true;
+        MessageManager::DialogMessage(FAILED_NOTICE);
+    });
+}
+
 void GameSaveManager::NormalSave(const Owner& owner, Done done) {
     SaveData& record = *SaveDataManager::Instance().saveData;
-    if (record.playerData.Level < 1 || record.playerData.Name.empty()) {
+    if (!MaySave()) {
         if (done) done(false);
         return;
     }
@@ -88,6 +103,7 @@ void GameSaveManager::WriteOldest() {
     const Write write = std::move(pending.front());
     pending.pop_front();
     const bool written = AESEncrypt::EncryptData(write.plain, write.file);
+    if (written) failureTold = false;
     if (write.done && write.owner.IsValid()) engine::Guarded([&] { write.done(written); });
 }
 

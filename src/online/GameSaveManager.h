@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseSingleton.h"
@@ -19,6 +20,8 @@ class GameSaveManager : public BaseSingleton<GameSaveManager> {
 public:
     // Hears once whether the file was written: inside the call if the save could not even begin.
     using Done = std::function<void(bool written)>;
+    // What the player is told when a save that was not refused could not be written.
+    static constexpr auto FAILED_NOTICE = "存档失败，请检查存储空间";
 
     void OnQuit() override;
     void OnDestroy() override;
@@ -26,7 +29,12 @@ public:
     // Saves the live record, unless it has no level or no name. It never throws, and the write does not
     // depend on the owner.
     void NormalSave(const Owner& owner, Done done);
-    void NormalSave() { NormalSave(*this, {}); }
+    // A save that nobody waits for: the autosave and the saves after purchases and pet changes. The first
+    // of them to fail after a write that worked tells the player; those that fail after it are only
+    // logged, so that a full disk does not bring up a notice every 30 s.
+    void NormalSave();
+    // False when the live record has no level or no name, so that every save of it is refused.
+    static bool MaySave();
     void SaveToFile(const SaveData& saveData, const Owner& owner, Done done);
 
     // `filePath` is a save's folder. Null when the file is missing or deciphers to nothing. Throws
@@ -71,11 +79,17 @@ private:
     Routine EncryptAndSave(Write write);
     void WriteOldest();
 
+    // The stages of CoverLocalData, once the copy reads: spend a point if one is held, then replace the file.
+    void SpendPointForRestore(const std::vector<std::uint8_t>& copy, int held);
     void ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy);
+    // Every way out of a restore passes here, with what to tell the player if anything.
+    void EndRestore(std::string_view message = {});
 
     // Not in their routines, which would be dropped when the game ends.
     std::deque<Write> pending;
     bool restoring = false;
+    // The player has heard of a failed save that nobody waited for, and no write has worked since.
+    bool failureTold = false;
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view NO_POINT = "存档点数不足！";
+
 // The upload leaves out what says which phone sends it.
 StringDictionary UploadParameters() {
     StringDictionary parameters;
@@ -109,26 +111,23 @@ void GameSaveManager::CoverLocalData() {
     if (!copy) return dots.Popup("读取失败");
 
     restoring = true;
-    const auto end = [this](ServerFailure) { restoring = false; };
-    dots.GetCloudDotNum(
-        [this, copy = std::move(*copy), end](int held) {
-            CloudDotManager& dots = CloudDotManager::Instance();
-            if (held <= 0) {
-                restoring = false;
-                return dots.Popup("存档点数不足！");
-            }
-            dots.SubCloudDot(
-                [this, copy](int) {
-                    restoring = false;
-                    ReplaceWithCloudCopy(copy);
-                },
-                [end](ServerFailure failure) {
-                    if (failure == ServerFailure::Refused)
-                        CloudDotManager::Instance().Popup("存档点数不足！");
-                    end(failure);
-                });
+    dots.GetCloudDotNum([this, copy = std::move(*copy)](int held) { SpendPointForRestore(copy, held); },
+                        [this](ServerFailure) { EndRestore(); });
+}
+
+void GameSaveManager::SpendPointForRestore(const std::vector<std::uint8_t>& copy, int held) {
+    if (held <= 0) return EndRestore(NO_POINT);
+    CloudDotManager::Instance().SubCloudDot(
+        [this, copy](int) {
+            EndRestore();
+            ReplaceWithCloudCopy(copy);
         },
-        end);
+        [this](ServerFailure failure) { EndRestore(failure == ServerFailure::Refused ? NO_POINT : ""); });
+}
+
+void GameSaveManager::EndRestore(std::string_view message) {
+    restoring = false;
+    if (!message.empty()) CloudDotManager::Instance().Popup(message);
 }
 
 // The point is spent by now.

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/MessageManager.h"
+#include "screens/UIManager.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ void MessageUI::AddDialogMessage(std::string_view message, Button* originalButto
 }
 
 void MessageUI::OpenExpandPage() {
+    // The unfolded log lies under the panels, which would hide it.
+    UIManager::CloseOpenPanel();
     MoveExpandPage(0);
     unExpandPage->SetActive(false);
     expandButton->onClick.SetListener(*this, [this] { OpenUnExpandPage(); });

@@ -85,6 +85,18 @@ TEST_F(MenuScene, ExpandedLogFollowsNewLinesUnlessScrolledBack) {
     EXPECT_LT(view.GetTransform().WorldRect().max.x, 0);
 }
 
+TEST_F(MenuScene, TheUnfoldedLogLeavesEveryButtonOfTheFightAndThePanelsFree) {
+    Enter();
+    AddLines(1, 30);
+    // The log closes the open panel to show itself; a panel opened over it hides it, buttons and all.
+    Play("tap \"背包\"\ntap MessageUI.unExpandButton");
+    Play("hidden BagUI.backPackExpand\nexpect MessageUI.expandPage");
+    Play("tap \"背包\"\ntap \"整理\"\ntap \"背包\"\ntap \"收起\"\nexpect MessageUI.unExpandPage");
+    // A tap fails on a covered button.
+    Play("walk 1\ntap \"挑战\"\nexpect Canvas/Fight/Hud/Leave\ntap MessageUI.unExpandButton\ntap \"撤离\"");
+    Play("hidden Canvas/Fight");
+}
+
 TEST_F(MenuScene, PopupTakesNoClicksAndHoldsItsButtonForASecond) {
     Enter();
     Object& below =
