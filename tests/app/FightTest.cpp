@@ -232,6 +232,8 @@ TEST_F(FightLoop, ABossFightStandsTheBossAloneAndEndsWithIt) {
         EXPECT_TRUE(slots.Child(i).IsActive());
         EXPECT_EQ(slots.Child(i).transform.localScale.x > 1, lone && i == 0) << i;
     }
+    manager.StopFightLogic();
+    ExpectPoolsBalanced();
 }
 
 TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
