@@ -48,7 +48,7 @@ fs::path DefaultDataFolder() {
 fs::path FindAssetFolder() {
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     if (fs::exists(here / "assets")) return here / "assets";
-    if (const fs::path installed = (here / IDLEWILD_ASSETS_FROM_BIN).lexically_normal();
+    if (fs::path installed = (here / IDLEWILD_ASSETS_FROM_BIN).lexically_normal();
         fs::exists(installed / "ProductConfig.json"))
         return installed;
     return here.parent_path().parent_path() / "assets";

@@ -26,7 +26,9 @@
 #include "fight/BossChallengeUI.h"
 #include "fight/BossItem.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightLineup.h"
 #include "fight/FightManager.h"
+#include "fight/FightStage.h"
 #include "fight/LuckyDog.h"
 #include "fight/MonsterFightController.h"
 #include "fight/PetFightController.h"
@@ -90,7 +92,7 @@ void RegisterComponents() {
     registry.Add<GmManager>();
     registry.Add<ADTest, DealCsv, DealJson, DealText, DealXML, DemoBoard, EquTest, EventBusTest, ExcelReader,
                  MyTest, save>();
-    registry.Add<FightManager>();
+    registry.Add<FightLineup, FightManager, FightStage>();
     registry.Add<TreasureItem, TreasureUI>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI, StoreItem, StoreUI>();

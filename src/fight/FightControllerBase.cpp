@@ -48,7 +48,8 @@ void FightControllerBase::Link(std::shared_ptr<FightEntity> entity, ControllerTy
     mControllerType = controllerType;
     const bool enemy = fightCamp == FightCamp::Monster;
     SetShown(mBloodBarFrame, enemy);
-    if (mDisplayName) mDisplayName->GetObject().SetActive(enemy);
+    // Every card carries its name, the character's and the battle pets' as well as the enemies'.
+    if (mDisplayName) mDisplayName->GetObject().SetActive(true);
     SetBloodBar(1);
     const int frame = enemy ? GlobalConfig::MonsterCampFrameIconID : GlobalConfig::PlayerCampFrameIconID;
     if (mHeadIconFrame) {

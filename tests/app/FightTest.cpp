@@ -17,6 +17,7 @@
 #include "fight/BuffEntity.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightLineup.h"
 #include "fight/FightManager.h"
 #include "fight/LootEntity.h"
 #include "fight/LuckyDogManager.h"
@@ -224,13 +225,16 @@ TEST_F(FightLoop, ABossFightStandsTheBossAloneAndEndsWithIt) {
     Play("hidden Canvas/Fight");
     ExpectPoolsBalanced();
 
-    // The next normal fight has its six places back, at their own size.
+    // The next normal fight has its six places back; only a lone monster stands larger.
     manager.StartFightLogic(MEADOW);
     driver.Wait(0.5);
+    const bool lone = slots.GetComponent<FightLineup>()->Count() == 1;
     for (int i = 0; i < slots.ChildCount(); ++i) {
         EXPECT_TRUE(slots.Child(i).IsActive());
-        EXPECT_EQ(slots.Child(i).transform.localScale.x, 1);
+        EXPECT_EQ(slots.Child(i).transform.localScale.x > 1, lone && i == 0) << i;
     }
+    manager.StopFightLogic();
+    ExpectPoolsBalanced();
 }
 
 TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
