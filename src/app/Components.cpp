@@ -67,6 +67,7 @@
 #include "world/AutoRotate.h"
 #include "world/CamFollow.h"
 #include "world/CollisionManager.h"
+#include "world/LoadingCard.h"
 #include "world/MapItem.h"
 #include "world/MapManager.h"
 #include "world/MiniMapUI.h"
@@ -102,8 +103,8 @@ void RegisterComponents() {
         .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
     registry.Add<CircleGuide, GuideController, GuidePanel, RectGuide, TeachUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
-    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
-                 PlayerMoveController, TransmitItem>();
+    registry.Add<AutoRotate, CamFollow, LoadingCard, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker,
+                 PinchZoom, PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app

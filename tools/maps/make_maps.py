@@ -64,6 +64,9 @@ MAP1 = {
     ],
 }
 FACE = 1.7
+# The band beyond the ground's edge, wider than the camera ever shows, and the ink line along the edge.
+B, E = 6.0, 0.12
+BORDER = {0: ("#6F9A52", "#35504A"), 1: ("#C99B5E", "#6B4A2E")}
 RIVER_HALF = 0.85
 CROSSING_CLEAR = 1.6
 EDGE_RADIUS = 0.3
@@ -217,6 +220,14 @@ def write_map(index, data, layout, title):
     o.append(f'<Object name="Map_{index}" size="{fmt(WIDTH)} {fmt(HEIGHT)}">')
     o.append('  <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>')
     o.append('  <MapItem TransObject="Gate"/>')
+    # What the camera shows past the ground's edge: a darker band of land, edged in ink.
+    outer, edge = BORDER[index]
+    o.append('  <Object name="Border" anchor="stretch">')
+    for x, y, w, h in ((-B, -B, WIDTH + 2 * B, B), (-B, HEIGHT, WIDTH + 2 * B, B), (-B, 0, B, HEIGHT), (WIDTH, 0, B, HEIGHT)):
+        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{outer}"/></Object>')
+    for x, y, w, h in ((-E, -E, WIDTH + 2 * E, E), (-E, HEIGHT, WIDTH + 2 * E, E), (-E, 0, E, HEIGHT), (WIDTH, 0, E, HEIGHT)):
+        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{edge}"/></Object>')
+    o.append('  </Object>')
     o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
@@ -320,8 +331,42 @@ def write_minimap(index, data):
     path.write_text("\n".join(o) + "\n", encoding="utf-8")
 
 
+# What the layout promises (Images/Maps/README.md): open ground round each marker, markers apart, and
+# roaming areas free of scenery and markers.
+MARKER_CLEAR = 1.5
+MARKERS_APART = 4.0
+
+
+def check(index, data):
+    faults = []
+    markers = {n: p for n, p in data["markers"].items()
+               if re.fullmatch(r"(spawn|boss) \d+|pet station \d|pet 3001 \(fixed\)", n)}
+    solid = [(k, x, y) for k, x, y, _ in data["scenery"] if k in SOLID]
+    names = sorted(markers)
+    for i, name in enumerate(names):
+        p = markers[name]
+        for kind, x, y in solid:
+            if math.dist(p, (x, y)) < MARKER_CLEAR:
+                faults.append(f"{name}: {kind} at {x} {y} is too near")
+        for other in names[i + 1:]:
+            if math.dist(p, markers[other]) < MARKERS_APART:
+                faults.append(f"{name} is too near {other}")
+        for x0, x1, y0, y1 in data["areas"]:
+            if x0 - 1 <= p[0] <= x1 + 1 and y0 - 1 <= p[1] <= y1 + 1:
+                faults.append(f"{name} is too near a roaming area")
+    for kind, x, y, _ in data["scenery"]:
+        for x0, x1, y0, y1 in data["areas"]:
+            if x0 - 0.3 <= x <= x1 + 0.3 and y0 - 0.3 <= y <= y1 + 0.3 and kind not in ("shrub", "reeds", "flowers"):
+                faults.append(f"Map_{index}: {kind} at {x} {y} stands in a roaming area")
+    for fault in faults:
+        print(f"Map_{index}: {fault}")
+    return not faults
+
+
 def main():
     maps = read_readme()
+    if not all([check(index, maps[index]) for index in (0, 1)]):
+        raise SystemExit(1)
     write_map(0, maps[0], MAP0, "Hills and rivers")
     write_map(1, maps[1], MAP1, "The desert")
     for index in (0, 1):
