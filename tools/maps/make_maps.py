@@ -252,7 +252,7 @@ def write_map(index, data, layout, title):
     gx, gy = markers["gate"]
     gsize = gate_picture[2] if gate_picture else 3.0
     o.append('  <!-- The way to the other map. Walking onto it sends the avatar over. -->')
-    o.append(f'  <Object name="Gate" anchor="bottom-left" at="{fmt(gx)} {fmt(gy)}" size="1.6">')
+    o.append(f'  <Object name="Gate" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(gx)} {fmt(gy)}" size="1.6">')
     o.append('    <TransmitItem/>')
     o.append('    <Collider radius="0.8" still="true"/>')
     o.append(f'    <Object name="Picture" anchor="center" at="0 -0.6" pivot="0.5 0.06" size="{fmt(gsize)}"><Image sprite="Images/Scenery/gate"/></Object>')
@@ -260,6 +260,7 @@ def write_map(index, data, layout, title):
     tx, ty = markers["TransMitPos"]
     o.append(f'  <Object name="TransMitPos" anchor="bottom-left" at="{fmt(tx)} {fmt(ty)}"/>')
     o.append('  <Object name="CheastCollection" anchor="stretch"/>')
+    # Markers and the gate stand with their middle on their spot, where their colliders are.
     o.append('  <Object name="MonsterPosCollection" anchor="stretch">')
     spawns = []
     for name, point in markers.items():
@@ -267,13 +268,13 @@ def write_map(index, data, layout, title):
         if m:
             spawns.append((int(m.group(2)), point))
     for number, (x, y) in sorted(spawns):
-        o.append(f'    <Object name="{number}" prefab="Prefabs/MonsterPos" tag="Monster" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{number}" prefab="Prefabs/MonsterPos" tag="Monster" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     o.append('  <!-- Wild pets: fixed stations, and roaming markers that are dropped inside the areas. -->')
     o.append('  <Object name="NormalPets" anchor="stretch">')
     stations = sorted((int(n.split()[-1]), p) for n, p in markers.items() if n.startswith("pet station"))
     for number, (x, y) in stations:
-        o.append(f'    <Object name="{3001 + number + index * 4}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{3001 + number + index * 4}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     o.append('  <Object name="PetAreas" anchor="stretch">')
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
@@ -283,11 +284,11 @@ def write_map(index, data, layout, title):
     o.append('  <Object name="RandomPets" anchor="stretch">')
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
         x, y = (x0 + x1) / 2, (y0 + y1) / 2
-        o.append(f'    <Object name="{3029 + k}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{3029 + k}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     if "pet 3001 (fixed)" in markers:
         x, y = markers["pet 3001 (fixed)"]
-        o.append(f'  <Object name="3001" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'  <Object name="3001" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('</Object>')
     path = ASSETS / f"Maps/Map_{index}.xml"
     path.parent.mkdir(parents=True, exist_ok=True)
