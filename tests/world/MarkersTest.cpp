@@ -130,6 +130,19 @@ TEST_F(MarkersTest, OneEngagementAtATimeAndAgainOnlyAfterLeaving) {
     EXPECT_FALSE(Avatar().IsActive()) << "engaged again";
 }
 
+TEST_F(MarkersTest, EachMarkerNamesWhatStandsOnItUnderItsPicture) {
+    const auto name = [](Object& marker) {
+        const Text* found = nullptr;
+        marker.Visit([&](Object& part) {
+            if (part.name == "Text" && part.Parent()->name == "Name") found = part.GetComponent<Text>();
+        });
+        return found ? found->GetText() : "";
+    };
+    EXPECT_EQ(name(Marker("MonsterPosCollection/1")), "乌骨鸡 Lv.2") << "the monster the wave point shows";
+    EXPECT_EQ(name(Marker("MonsterPosCollection/2")), "招财貔貅 Lv.20");
+    EXPECT_EQ(name(Marker("3001")), "野生·笋娃");
+}
+
 TEST_F(MarkersTest, TheNextMarkerRespondsWhenTheOneFoughtIsGone) {
     // A map swap destroys the marker; a boss turning into a box hides it; a teleport or a paid challenge
     // leaves the avatar where no marker is.
