@@ -3,10 +3,13 @@
 (assets/Images/MiniMaps/N.svg) from the layout in assets/Images/Maps/README.md.
 
 Run it again after changing the layout: python3 tools/maps/make_maps.py
+With --check it writes nothing and fails if a template or a mini map is not what the layout gives, so that
+the map, its walls and its mini map cannot drift apart.
 Coordinates are map units from the bottom left of the ground, y up; the ground is 84 x 42 units."""
 import math
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -70,6 +73,20 @@ BORDER = {0: ("#6F9A52", "#35504A"), 1: ("#C99B5E", "#6B4A2E")}
 RIVER_HALF = 0.85
 CROSSING_CLEAR = 1.6
 EDGE_RADIUS = 0.3
+
+
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
+def emit(path, text):
+    """Writes a generated file, or with --check notes it if it differs from what is there."""
+    if CHECK:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            STALE.append(path.relative_to(ROOT))
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
 
 
 def fmt(v):
@@ -290,9 +307,7 @@ def write_map(index, data, layout, title):
         x, y = markers["pet 3001 (fixed)"]
         o.append(f'  <Object name="3001" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('</Object>')
-    path = ASSETS / f"Maps/Map_{index}.xml"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("\n".join(o) + "\n", encoding="utf-8")
+    emit(ASSETS / f"Maps/Map_{index}.xml", "\n".join(o) + "\n")
 
 
 # The mini map draws each piece as a small symbol, so that it stays readable at a tenth of the size.
@@ -327,9 +342,7 @@ def write_minimap(index, data):
     gx, gy = data["markers"]["gate"]
     o.append(f'<rect x="{gx * 100 - 110:.0f}" y="{(HEIGHT - gy) * 100 - 200:.0f}" width="220" height="220" rx="40" fill="#3E8FB0"/>')
     o.append("</g></svg>")
-    path = ASSETS / f"Images/MiniMaps/{index}.svg"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("\n".join(o) + "\n", encoding="utf-8")
+    emit(ASSETS / f"Images/MiniMaps/{index}.svg", "\n".join(o) + "\n")
 
 
 # What the layout promises (Images/Maps/README.md): open ground round each marker, markers apart, and
@@ -372,6 +385,10 @@ def main():
     write_map(1, maps[1], MAP1, "The desert")
     for index in (0, 1):
         write_minimap(index, maps[index])
+    for path in STALE:
+        print(f"{path} is not what the layout gives: run tools/maps/make_maps.py")
+    if STALE:
+        raise SystemExit(1)
 
 
 if __name__ == "__main__":
