@@ -69,6 +69,7 @@
 #include "world/AutoRotate.h"
 #include "world/CamFollow.h"
 #include "world/CollisionManager.h"
+#include "world/LoadingCard.h"
 #include "world/MapItem.h"
 #include "world/MapManager.h"
 #include "world/MiniMapUI.h"
@@ -104,8 +105,8 @@ void RegisterComponents() {
         .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
     registry.Add<CircleGuide, GuideController, GuidePanel, RectGuide, TeachUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
-    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
-                 PlayerMoveController, TransmitItem>();
+    registry.Add<AutoRotate, CamFollow, LoadingCard, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker,
+                 PinchZoom, PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app
