@@ -24,6 +24,7 @@ namespace {
 
 constexpr double TEXT_PERIOD = 0.1;  // seconds between two floating texts of one fighter
 constexpr float PUNCH = 100, PUNCH_SECONDS = 0.3f;
+constexpr std::string_view ENEMY_CARD_FRAME = "Ui/card_frame";
 
 void SetShown(const Ref<Image>& image, bool shown) {
     if (image) image->GetObject().SetActive(shown);
@@ -51,10 +52,13 @@ void FightControllerBase::Link(std::shared_ptr<FightEntity> entity, ControllerTy
     // Every card carries its name, the character's and the battle pets' as well as the enemies'.
     if (mDisplayName) mDisplayName->GetObject().SetActive(true);
     SetBloodBar(1);
-    const int frame = enemy ? GlobalConfig::MonsterCampFrameIconID : GlobalConfig::PlayerCampFrameIconID;
+    // The monsters' camp frame, 999999, is drawn as the wave point's pin on the map, so an enemy's card
+    // takes the card frame of its own.
     if (mHeadIconFrame) {
-        ResourceManager::Instance().LoadInto(*mHeadIconFrame,
-                                             GlobalConfig::ICON_Fight + std::to_string(frame));
+        ResourceManager::Instance().LoadInto(
+            *mHeadIconFrame,
+            enemy ? std::string(ENEMY_CARD_FRAME)
+                  : GlobalConfig::ICON_Fight + std::to_string(GlobalConfig::PlayerCampFrameIconID));
     }
 }
 

@@ -78,6 +78,24 @@ TEST_F(FightStageTest, TheStageShowsTheMapsBackdropAndTheBannerNamesWhatIsFought
     }
 }
 
+// The map draws the monsters' and the bosses' camp frames as its pins, so no card may wear one.
+TEST_F(FightStageTest, EveryCardWearsACardFrameNotAMapPin) {
+    FightManager& manager = Manager();
+    manager.StartFightLogic(HILLS);
+    driver.Wait(0.5);
+    ASSERT_FALSE(manager.mEnemyGroup.empty());
+    for (const auto* group : {&manager.mEnemyGroup, &manager.mFriendGroup}) {
+        for (const auto& card : *group) {
+            if (!card->mHeadIconFrame || !card->mHeadIconFrame->GetObject().IsShown()) continue;
+            ASSERT_NE(card->mHeadIconFrame->sprite, nullptr);
+            const std::string& frame = card->mHeadIconFrame->sprite->path;
+            EXPECT_NE(frame, "Icon/Fight/999999");
+            EXPECT_NE(frame, "Icon/Fight/999997");
+        }
+    }
+    manager.StopFightLogic();
+}
+
 // Cards in draw order: the enemies place by place, then the character's side. A later card that jumps
 // towards an earlier one must not reach its name or its bar.
 TEST_F(FightStageTest, CardsStandByTheirNumberAndNoLungeCoversAnotherCardsNameOrBar) {
