@@ -31,4 +31,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install build/release --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+# The metainfo shows the README's screenshots, so each one it names must be there.
+for shot in $(grep -o '@IDLEWILD_SCREENSHOTS_URL@[a-z_]*\.png' desktop/*.metainfo.xml.in | sed 's/.*@//'); do
+  [[ -f docs/screens/$shot ]] || { echo "The metainfo shows docs/screens/$shot, which is not there" >&2; exit 1; }
+done
 xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' scripts/window-check.sh "$prefix/bin/idlewild"
