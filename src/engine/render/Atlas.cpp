@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <cstring>
+
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ constexpr int LARGEST_SHARED = 200;
 // Keeps a stretched copy from picking up its neighbour.
 constexpr int GAP = 1;
 constexpr std::size_t MOST_UNDISSOLVED = 32;
+// A shared page of which what is drawn now uses less than this part is emptied when the atlas is over its
+// budget, so that what it still holds is made again, packed with the rest. Once in so many frames at most.
+constexpr std::size_t LIVE_SHARE = 4;
+constexpr std::uint64_t REPACK_FRAMES = 30;
 
 // Rounding may leave the last row and column of a backdrop partly covered; they do not count.
 bool IsOpaque(const Bitmap& bitmap) {
@@ -42,7 +48,24 @@ void Atlas::BeginFrame(std::size_t budgetBytes) {
         if (oldest->lastFrame == frame) break;
         Drop(oldest);
     }
+    if (bytes > budgetBytes && frame >= lastRepack + REPACK_FRAMES) Repack();
     ++frame;
+}
+
+// Every page was drawn from in the last frame, but a shared one may hold mostly what is no longer shown.
+void Atlas::Repack() {
+    std::unordered_map<const Page*, std::size_t> live;
+    for (const auto& [key, raster] : rasters) {
+        if (raster.page && raster.page->shared && raster.lastFrame == frame)
+            live[raster.page] += static_cast<std::size_t>(4) * raster.place.w * raster.place.h;
+    }
+    auto emptiest = pages.end();
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+        if (page->shared && (emptiest == pages.end() || live[&*page] < live[&*emptiest])) emptiest = page;
+    }
+    if (emptiest == pages.end() || live[&*emptiest] * LIVE_SHARE >= emptiest->bytes) return;
+    lastRepack = frame;
+    Drop(emptiest);
 }
 
 void Atlas::Clear() {
@@ -56,11 +79,15 @@ const Atlas::Raster* Atlas::Find(const Key& key) {
     const auto found = rasters.find(key);
     if (found == rasters.end()) return nullptr;
     if (found->second.page) found->second.page->lastFrame = frame;
+    found->second.lastFrame = frame;
     return &found->second;
 }
 
 const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
-    Raster raster{.place = {0, 0, bitmap.width, bitmap.height}, .left = bitmap.left, .top = bitmap.top};
+    Raster raster{.place = {0, 0, bitmap.width, bitmap.height},
+                  .left = bitmap.left,
+                  .top = bitmap.top,
+                  .lastFrame = frame};
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
         raster.opaque = large && IsOpaque(bitmap);
@@ -106,7 +133,13 @@ Atlas::Page& Atlas::Share(PixelRect& place) {
     }
     Page& page = AddPage(PAGE_SIZE, PAGE_SIZE, false);
     page.shared = true;
-    SDL_UpdateTexture(page.texture.get(), nullptr, Bitmap(PAGE_SIZE, PAGE_SIZE).pixels.data(), PAGE_SIZE * 4);
+    // Cleared in place: a cleared copy to send would be as large again.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page.texture.get(), nullptr, &pixels, &pitch) != 0)
+        ThrowSdlError("cannot clear a texture");
+    std::memset(pixels, 0, static_cast<std::size_t>(pitch) * PAGE_SIZE);
+    SDL_UnlockTexture(page.texture.get());
     Fit(page, place);
     return page;
 }

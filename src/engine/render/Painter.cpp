@@ -16,8 +16,8 @@ constexpr int TILE = 64;
 constexpr int DISSOLVE_STEPS = 16;
 // A ground tile's side in pixels, and how far beyond the edge of the view, in the ground's pixels, a tile is
 // made ahead and kept. A whole ring of tiles would hold twice the pixels that are shown; this much still
-// gives the maker a quarter of a second at a brisk walk.
-constexpr int GROUND_TILE = 256;
+// gives the maker a quarter of a second at a brisk walk. Smaller tiles hold less beyond the view.
+constexpr int GROUND_TILE = 128;
 constexpr float GROUND_AHEAD = 64;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 

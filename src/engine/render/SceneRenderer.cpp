@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The atlas may hold this many screens' worth of pixels.
-constexpr float ATLAS_SCREENS = 8;
+constexpr float ATLAS_SCREENS = 2;
 
 Color Surround() {
     const Object& root = Stage::Get().Root();

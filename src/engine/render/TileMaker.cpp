@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t MOST_ASKED = 12;
-constexpr std::size_t MOST_MADE = 24;
+constexpr std::size_t MOST_ASKED = 24;
+constexpr std::size_t MOST_MADE = 12;
 
 }  // namespace
 
