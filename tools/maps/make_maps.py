@@ -217,7 +217,7 @@ def write_map(index, data, layout, title):
     o.append(f'<Object name="Map_{index}" size="{fmt(WIDTH)} {fmt(HEIGHT)}">')
     o.append('  <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>')
     o.append('  <MapItem TransObject="Gate"/>')
-    o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true"/></Object>')
+    o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
     for (x, y), r in discs:

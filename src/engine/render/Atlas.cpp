@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIZE = 512;
+constexpr int PAGE_SIZE = 256;
 constexpr int LARGEST_SHARED = 200;
 // Keeps a stretched copy from picking up its neighbour.
 constexpr int GAP = 1;
@@ -34,7 +34,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     std::size_t hash = key.source;
     for (const int part : {key.width, key.height, key.dissolve, key.column, key.row})
         hash = hash * 8191 + part;
-    return hash * 8191 + key.rgb;
+    return (hash * 8191 + key.rgb) * 8191 + key.stills;
 }
 
 void Atlas::BeginFrame(std::size_t budgetBytes) {
@@ -90,10 +90,12 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
                   .lastFrame = frame};
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
-        raster.opaque = large && IsOpaque(bitmap);
         const bool fleeting = key.dissolve > 0 || key.kind == Kind::Tile || key.kind == Kind::Hole;
-        raster.page =
-            large || fleeting ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
+        // Only a page of its own can drop the alpha; a tile of the ground is one, however small, and is
+        // then copied rather than blended over what lies under it.
+        const bool alone = large || fleeting;
+        raster.opaque = alone && IsOpaque(bitmap);
+        raster.page = alone ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;
         raster.page->lastFrame = frame;
         raster.texture = raster.page->texture.get();

@@ -29,6 +29,7 @@ public:
         // Which tile of a picture that is drawn in tiles.
         int column = 0;
         int row = 0;
+        std::uint32_t stills = 0;  // the serial of what is drawn into the tile
 
         bool operator==(const Key&) const = default;
     };
