@@ -15,7 +15,7 @@ constexpr int GAP = 1;
 constexpr std::size_t MOST_UNDISSOLVED = 32;
 // A shared page of which what is drawn now uses less than this part is emptied when the atlas is over its
 // budget, so that what it still holds is made again, packed with the rest. Once in so many frames at most.
-constexpr std::size_t LIVE_SHARE = 4;
+constexpr std::size_t LIVE_SHARE = 2;
 constexpr std::uint64_t REPACK_FRAMES = 30;
 
 // Rounding may leave the last row and column of a backdrop partly covered; they do not count.
@@ -43,12 +43,18 @@ void Atlas::BeginFrame(std::size_t budgetBytes) {
         if (current->fleeting && current->lastFrame != frame) Drop(current);
     }
     if (undissolved.size() > MOST_UNDISSOLVED) undissolved.clear();
-    while (bytes > budgetBytes) {
+    // What is left of the fleeting pages was drawn from in the last frame, and counts for nothing here.
+    const auto kept = [this] {
+        std::size_t sum = 0;
+        for (const Page& page : pages) sum += page.fleeting ? 0 : page.bytes;
+        return sum;
+    };
+    while (kept() > budgetBytes) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
         if (oldest->lastFrame == frame) break;
         Drop(oldest);
     }
-    if (bytes > budgetBytes && frame >= lastRepack + REPACK_FRAMES) Repack();
+    if (kept() > budgetBytes && frame >= lastRepack + REPACK_FRAMES) Repack();
     ++frame;
 }
 
