@@ -43,10 +43,15 @@ fs::path DefaultDataFolder() {
     throw std::runtime_error("HOME is not set, so name a folder for the saves with --data-dir");
 }
 
-// Beside the program, or where it is when the program lies in build/<preset>/.
+// Beside the program, where an installed program's prefix keeps it (share/idlewild beside bin/), or where it
+// is when the program lies in the checkout's build/<preset>/.
 fs::path FindAssetFolder() {
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(here / "assets") ? here / "assets" : here.parent_path().parent_path() / "assets";
+    if (fs::exists(here / "assets")) return here / "assets";
+    if (fs::path installed = (here / IDLEWILD_ASSETS_FROM_BIN).lexically_normal();
+        fs::exists(installed / "ProductConfig.json"))
+        return installed;
+    return here.parent_path().parent_path() / "assets";
 }
 
 }  // namespace
@@ -111,8 +116,12 @@ void Application::Step(double seconds) {
 }
 
 void Application::Step(double seconds, engine::Window& window) {
-    // A signal to terminate arrives as a request to close too.
-    if (!window.PumpEvents()) game::GameCenter::Instance().SaveAndQuit();
+    switch (window.PumpEvents()) {
+        case engine::Window::Pump::Open: break;
+        case engine::Window::Pump::CloseAsked: game::GameCenter::Instance().SaveAndQuit(); break;
+        // Nobody is there to answer whether to quit without a save.
+        case engine::Window::Pump::Terminate: game::GameCenter::Instance().SaveAndQuit(false); break;
+    }
     Step(seconds);
     window.Draw();
 }

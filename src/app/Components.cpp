@@ -26,7 +26,9 @@
 #include "fight/BossChallengeUI.h"
 #include "fight/BossItem.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightLineup.h"
 #include "fight/FightManager.h"
+#include "fight/FightStage.h"
 #include "fight/LuckyDog.h"
 #include "fight/MonsterFightController.h"
 #include "fight/PetFightController.h"
@@ -67,6 +69,7 @@
 #include "world/AutoRotate.h"
 #include "world/CamFollow.h"
 #include "world/CollisionManager.h"
+#include "world/LoadingCard.h"
 #include "world/MapItem.h"
 #include "world/MapManager.h"
 #include "world/MiniMapUI.h"
@@ -90,7 +93,7 @@ void RegisterComponents() {
     registry.Add<GmManager>();
     registry.Add<ADTest, DealCsv, DealJson, DealText, DealXML, DemoBoard, EquTest, EventBusTest, ExcelReader,
                  MyTest, save>();
-    registry.Add<FightManager>();
+    registry.Add<FightLineup, FightManager, FightStage>();
     registry.Add<TreasureItem, TreasureUI>();
     registry.Add<LuckyDog, Pickup, SkillEntry, SkillUI>();
     registry.Add<IntensifyItem, IntensifyUI, SettingUI, StateUI, StoreItem, StoreUI>();
@@ -102,8 +105,8 @@ void RegisterComponents() {
         .Add<BossChallengeManager, BossChallengeUI, BossItem, MonsterPos, PetPos, Move::CollisionManager>();
     registry.Add<CircleGuide, GuideController, GuidePanel, RectGuide, TeachUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
-    registry.Add<AutoRotate, CamFollow, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker, PinchZoom,
-                 PlayerMoveController, TransmitItem>();
+    registry.Add<AutoRotate, CamFollow, LoadingCard, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker,
+                 PinchZoom, PlayerMoveController, TransmitItem>();
 }
 
 }  // namespace app

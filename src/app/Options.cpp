@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "config/GlobalConfig.h"
 
@@ -38,12 +39,17 @@ int Program::Main(int argc, const char* const* argv) const {
     } catch (const CLI::Success& answered) {
         return parser.exit(answered);
     } catch (const CLI::ParseError& fault) {
-        fmt::print(stderr, "{}: {} (see --help)\n", name, fault.what());
+        Refuse(fmt::format("{}: {} (see --help)", name, fault.what()));
         return BAD_USAGE;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n", name, failure.what());
+        Refuse(fmt::format("{}: {}", name, failure.what()));
         return EXIT_FAILURE;
     }
+}
+
+void Program::Refuse(const std::string& refusal) const {
+    fmt::print(stderr, "{}\n", refusal);
+    if (showRefusal && isatty(STDERR_FILENO) == 0) showRefusal(refusal);
 }
 
 }  // namespace app

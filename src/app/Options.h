@@ -30,9 +30,16 @@ struct Program {
     std::function<void(CLI::App&)> addOptions;
     // Returns the exit code.
     std::function<int(const Options&)> run;
+    // Shows a refusal to a player who started the program from a desktop, where no terminal shows
+    // standard error. May be empty.
+    std::function<void(const std::string& refusal)> showRefusal;
 
-    // A bad option or a failure of `run` gives one line on standard error and a code other than 0.
+    // A bad option or a failure of `run` gives one line on standard error and a code other than 0; when
+    // standard error is no terminal, the line goes to `showRefusal` as well.
     int Main(int argc, const char* const* argv) const;
+
+private:
+    void Refuse(const std::string& refusal) const;
 };
 
 }  // namespace app

@@ -187,13 +187,21 @@ int BagItemManager::PushStoreItemsToBag(BagItemAttr bagItemAttr) {
     const int offered = bagItemAttr.ItemCount;
     const int placed = offered - AddItemToBag(bagItemAttr, GlobalConfig::BAG_ITEM_TYPE).ItemCount;
     if (placed <= 0) {
-        MessageManager::DialogMessage("购买失败");
-        MessageManager::Add(fmt::format("背包格子/负重已满，购买 {} * {} 失败！", name, offered));
+        TellNoRoomToBuy(name, offered);
         return 0;
     }
-    MessageManager::DialogMessage("购买成功");
-    MessageManager::Add(fmt::format("已购买 {} * {}", name, placed));
+    TellBought(name, placed);
     return placed;
+}
+
+void BagItemManager::TellBought(std::string_view name, int pieces) {
+    MessageManager::DialogMessage("购买成功");
+    MessageManager::Add(fmt::format("已购买 {} * {}", name, pieces));
+}
+
+void BagItemManager::TellNoRoomToBuy(std::string_view name, int offered) {
+    MessageManager::DialogMessage("购买失败");
+    MessageManager::Add(fmt::format("背包格子/负重已满，购买 {} * {} 失败！", name, offered));
 }
 
 void BagItemManager::DealLoots(const EventArgs& objs) {

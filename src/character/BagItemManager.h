@@ -54,6 +54,10 @@ public:
     // A purchase, with its pop-up and log line. Returns the number of pieces placed. The buyer saves once
     // the goods are paid for.
     int PushStoreItemsToBag(BagItemAttr bagItemAttr);
+    // What a purchase tells the player, in a pop-up and a log line: the pieces of `name` bought, or that
+    // none of the `offered` pieces had room.
+    static void TellBought(std::string_view name, int pieces);
+    static void TellNoRoomToBuy(std::string_view name, int offered);
     void DealLoots(const EventArgs& objs);
 
     void UseItem(int index);
@@ -74,14 +78,24 @@ public:
     void ReleaseHeldRoom();
     bool HoldsRoom() const { return held.has_value(); }
 
+    // The item that another is set beside, and the marks put after a value of the other's that is higher or
+    // lower than the same value here; a range counts by the sum of its two ends.
+    struct Rival {
+        const ItemData& item;
+        std::string_view higher;
+        std::string_view lower;
+    };
+
     // Attack and defence ranges, or what goods are for.
-    static std::string DealItemAttrInfo(const ItemData& itemData);
+    static std::string DealItemAttrInfo(const ItemData& itemData, const Rival* rival = nullptr);
     // Luck and the like, in their colours.
-    static std::string DealItemSPAttrInfo(const ItemData& itemData);
+    static std::string DealItemSPAttrInfo(const ItemData& itemData, const Rival* rival = nullptr);
     static std::string DealItemConditionInfo(int itemId);
     // The lines of equipment in those two, each followed by `end`.
-    static std::string RangeLines(const ItemData& itemData, std::string_view end);
-    static std::string BonusLines(const ItemData& itemData, std::string_view end);
+    static std::string RangeLines(const ItemData& itemData, std::string_view end,
+                                  const Rival* rival = nullptr);
+    static std::string BonusLines(const ItemData& itemData, std::string_view end,
+                                  const Rival* rival = nullptr);
 
     static ItemType GetItemType(int type);
     // The counts of the four life potions and the four mana potions.

@@ -13,43 +13,59 @@ std::string Coloured(std::string_view colour, std::string_view label, std::strin
     return fmt::format("<color={}>{}{}</color>", colour, label, value);
 }
 
+// What follows a value that is higher or lower than the rival's; nothing follows an equal one.
+template <class Value>
+std::string_view Mark(const BagItemManager::Rival& rival, Value value, Value rivals) {
+    if (value > rivals) return rival.higher;
+    if (value < rivals) return rival.lower;
+    return {};
+}
+
 }  // namespace
 
-std::string BagItemManager::RangeLines(const ItemData& itemData, std::string_view end) {
+std::string BagItemManager::RangeLines(const ItemData& itemData, std::string_view end, const Rival* rival) {
     std::string text;
-    const auto add = [&](std::string_view label, int least, int most) {
-        if (least > 0 || most > 0) text += fmt::format("{}{}-{}{}", label, least, most, end);
+    const auto add = [&](std::string_view label, int ItemData::*least, int ItemData::*most) {
+        if (itemData.*least <= 0 && itemData.*most <= 0) return;
+        text += fmt::format("{}{}-{}", label, itemData.*least, itemData.*most);
+        if (rival) {
+            text += Mark(*rival, itemData.*least + itemData.*most, rival->item.*least + rival->item.*most);
+        }
+        text += end;
     };
-    add("攻击：", itemData.ItemMinATK, itemData.ItemMaxATK);
-    add("魔法：", itemData.ItemMinMagic, itemData.ItemMaxMagic);
-    add("防御：", itemData.ItemMinAdDefence, itemData.ItemMaxAdDefence);
-    add("魔御：", itemData.ItemMinApDefence, itemData.ItemMaxApDefence);
+    add("攻击：", &ItemData::ItemMinATK, &ItemData::ItemMaxATK);
+    add("魔法：", &ItemData::ItemMinMagic, &ItemData::ItemMaxMagic);
+    add("防御：", &ItemData::ItemMinAdDefence, &ItemData::ItemMaxAdDefence);
+    add("魔御：", &ItemData::ItemMinApDefence, &ItemData::ItemMaxApDefence);
     return text;
 }
 
-std::string BagItemManager::BonusLines(const ItemData& itemData, std::string_view end) {
+std::string BagItemManager::BonusLines(const ItemData& itemData, std::string_view end, const Rival* rival) {
     std::string text;
-    const auto add = [&](std::string_view colour, std::string_view label, auto value) {
-        if (value > 0)
-            text.append(Coloured(colour, label, engine::FloatText(static_cast<float>(value)))).append(end);
+    const auto add = [&](std::string_view colour, std::string_view label, auto ItemData::*field) {
+        const auto value = itemData.*field;
+        if (value <= 0) return;
+        text.append(Coloured(colour, label, engine::FloatText(static_cast<float>(value))));
+        if (rival) text += Mark(*rival, value, rival->item.*field);
+        text += end;
     };
-    add(GlobalConfig::ColorEquipLuck, "幸运：", itemData.ItemLuck);
-    add(GlobalConfig::ColorEquipAccurate, "准确：", itemData.ItemAccurate);
-    add(GlobalConfig::ColorEquipAttackSpeed, "攻击速度：", itemData.ItemAttackSpeed);
-    add(GlobalConfig::ColorEquipAgility, "敏捷：", itemData.ItemAgility);
+    add(GlobalConfig::ColorEquipLuck, "幸运：", &ItemData::ItemLuck);
+    add(GlobalConfig::ColorEquipAccurate, "准确：", &ItemData::ItemAccurate);
+    add(GlobalConfig::ColorEquipAttackSpeed, "攻击速度：", &ItemData::ItemAttackSpeed);
+    add(GlobalConfig::ColorEquipAgility, "敏捷：", &ItemData::ItemAgility);
     return text;
 }
 
-std::string BagItemManager::DealItemAttrInfo(const ItemData& itemData) {
+std::string BagItemManager::DealItemAttrInfo(const ItemData& itemData, const Rival* rival) {
     const EquipConfig& row = CsvDataMgr::EquipTable.Require(itemData.ItemId);
-    if (row.IsEquipment()) return RangeLines(itemData, "\n");
+    if (row.IsEquipment()) return RangeLines(itemData, "\n", rival);
     return row.desc + "\n" + (itemData.PurifyNumber > 0 ? fmt::format("纯度:{}", itemData.PurifyNumber) : "");
 }
 
-std::string BagItemManager::DealItemSPAttrInfo(const ItemData& itemData) {
+std::string BagItemManager::DealItemSPAttrInfo(const ItemData& itemData, const Rival* rival) {
     const EquipConfig& row = CsvDataMgr::EquipTable.Require(itemData.ItemId);
     if (!row.IsEquipment()) return "";
-    std::string text = BonusLines(itemData, "\n");
+    std::string text = BonusLines(itemData, "\n", rival);
     if (row.id == GlobalConfig::RingChongSheng) {
         text += Coloured(GlobalConfig::ColorEquipLifeSteal, "重生次数：",
                          std::to_string(itemData.ItemLifeSteal)) +

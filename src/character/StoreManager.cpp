@@ -1,6 +1,5 @@
 #include "character/StoreManager.h"
 
-#include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -102,9 +101,7 @@ void StoreManager::BuyWithYuanBao(const StoreOffer& offer, std::int64_t units) {
     const BagItemAttr goods = Goods(offer, units);
     const int fit = bag.HoldRoom(goods);
     if (fit <= 0) {
-        MessageManager::DialogMessage("购买失败");
-        MessageManager::Add(fmt::format("背包格子/负重已满，购买 {} * {} 失败！",
-                                        CsvDataMgr::EquipTable.Require(offer.itemId).name, goods.ItemCount));
+        BagItemManager::TellNoRoomToBuy(CsvDataMgr::EquipTable.Require(offer.itemId).name, goods.ItemCount);
         return;
     }
     const std::int64_t cost = StoreRules::Charge(offer, fit);
@@ -117,9 +114,7 @@ void StoreManager::BuyWithYuanBao(const StoreOffer& offer, std::int64_t units) {
 void StoreManager::YuanBaoCharged(const StoreOffer& offer) {
     charging = false;
     const int placed = BagItemManager::Instance().FillHeldRoom();
-    MessageManager::DialogMessage("购买成功");
-    MessageManager::Add(
-        fmt::format("已购买 {} * {}", CsvDataMgr::EquipTable.Require(offer.itemId).name, placed));
+    BagItemManager::TellBought(CsvDataMgr::EquipTable.Require(offer.itemId).name, placed);
     GameSaveManager::Instance().NormalSave();
 }
 

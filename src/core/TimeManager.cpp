@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/Numbers.h"
 #include "engine/scene/Time.h"
 #include "platform/DeviceClock.h"
@@ -39,6 +41,10 @@ int TimeManager::GetRemainSecond(std::int64_t endTimeStamp) const {
     const std::int64_t now = GetCurTimeStamp();
     if (endTimeStamp < now) return 0;
     return engine::TruncateToInt(static_cast<double>(endTimeStamp) - static_cast<double>(now));
+}
+
+std::int64_t TimeManager::NoLaterThan(std::int64_t stamp, std::int64_t seconds) const {
+    return std::min(stamp, GetCurTimeStamp() + seconds);
 }
 
 Instant TimeManager::GetCurrentTime() {

@@ -21,6 +21,9 @@ public:
     std::int64_t GetCurrentTimestamp() const { return GetCurTimeStamp(); }
     // Never below 0, and at most the largest int.
     int GetRemainSecond(std::int64_t endTimeStamp) const;
+    // A stamp no later than `seconds` from now. A countdown's end or start, stored before the device's
+    // clock was moved back, can lie further ahead than the whole countdown would run; it is pulled in.
+    std::int64_t NoLaterThan(std::int64_t stamp, std::int64_t seconds) const;
 
     // A fresh reading that leaves the clock as it is. Blocks for up to three seconds.
     static Instant GetCurrentTime();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/CsvDataMgr.h"
 #include "config/GlobalConfig.h"
 #include "core/ReferencePool.h"
 #include "engine/base/Random.h"
@@ -158,20 +157,10 @@ void ShiHunDaoFa::Action(double fightTimeCount, int level, FightControllerBase& 
         if (!turn.IsValid() || !row.buff || engine::Random::Range(0, 100) >= row.buff->chance) continue;
         const int magic2 =
             lucky ? attacker->MaxMagic : engine::Random::Range(attacker->MinMagic, attacker->MaxMagic);
-        const BuffConfig* buffRow = CsvDataMgr::BuffTable.GetBuffConfig(row.buff->id);
-        auto poison = ReferencePool::Acquire<BuffEntity>();
-        poison->buffID = row.buff->id;
-        poison->duration = row.buff->duration;
-        poison->tick = 1;
-        poison->tier = 1;
-        poison->source = attacker.get();
-        poison->target = victim.get();
-        poison->damageType = DamageType::PosionDamage;
-        poison->buffType = BuffType::poisoning;
-        poison->lastExecuteTime = fightTimeCount;
-        poison->buffName = buffRow ? buffRow->name : std::string();
-        poison->excutePerTick =
+        const float perTick =
             std::clamp(row.buffrate.At(level) / 100 * static_cast<float>(magic2), 1.0f, 99999.0f);
+        auto poison = BuffEntity::Make(row.buff->id, BuffType::poisoning, *attacker, *victim,
+                                       row.buff->duration, fightTimeCount, perTick, DamageType::PosionDamage);
         // The fighter that was struck holds the buff; one that has left the fight in between takes none.
         if (hit->mFightEntity == victim) {
             hit->AddBuff(std::move(poison));

@@ -24,6 +24,13 @@ void BossChallengeManager::InitBossChallenge() {
     std::erase_if(bossMonsterConfigList, [](const MonsterConfig* row) { return row->countdown == 0; });
 }
 
+void BossChallengeManager::PullInCountdowns() {
+    for (auto& [id, end] : *bossCountdown) {
+        if (const MonsterConfig* row = CsvDataMgr::MonsterTable.GetMonsterConfig(id))
+            end = TimeManager::Instance().NoLaterThan(end, std::int64_t{row->Time} * 60);
+    }
+}
+
 bool BossChallengeManager::RecordBossCountdown(int id) {
     const MonsterConfig* row = CsvDataMgr::MonsterTable.GetMonsterConfig(id);
     if (!row) return false;

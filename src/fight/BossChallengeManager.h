@@ -23,6 +23,9 @@ class BossChallengeManager : public BaseSingleton<BossChallengeManager> {
 public:
     // At play start: the save's stamps and the table rows.
     void InitBossChallenge();
+    // Once the game clock is set: a stamp further ahead than its boss's whole respawn, as a clock moved back
+    // since it was stored leaves it, is brought in to now + the respawn.
+    void PullInCountdowns();
 
     // Stores now + the boss's respawn minutes. False, storing nothing, for an unknown monster.
     bool RecordBossCountdown(int id);

@@ -2,6 +2,7 @@
 // that holds it ticks it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/EngineTypes.h"
@@ -14,6 +15,13 @@ class FightEntity;
 
 class BuffEntity : public IReference {
 public:
+    // A buff of one tier from the pool, ticking each second from `start` on the fight clock, named after
+    // its row of BuffTable (no name when the table lacks it). The caller hands it to the target's on-screen
+    // fighter, or back to the pool.
+    static std::shared_ptr<BuffEntity> Make(int buffID, BuffType type, FightEntity& source,
+                                            FightEntity& target, float duration, double start,
+                                            float perTick = 0, DamageType damage = DamageType::None);
+
     void use() override {}
     void free() override;
 

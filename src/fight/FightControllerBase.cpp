@@ -48,7 +48,8 @@ void FightControllerBase::Link(std::shared_ptr<FightEntity> entity, ControllerTy
     mControllerType = controllerType;
     const bool enemy = fightCamp == FightCamp::Monster;
     SetShown(mBloodBarFrame, enemy);
-    if (mDisplayName) mDisplayName->GetObject().SetActive(enemy);
+    // Every card carries its name, the character's and the battle pets' as well as the enemies'.
+    if (mDisplayName) mDisplayName->GetObject().SetActive(true);
     SetBloodBar(1);
     const int frame = enemy ? GlobalConfig::MonsterCampFrameIconID : GlobalConfig::PlayerCampFrameIconID;
     if (mHeadIconFrame) {
@@ -250,6 +251,22 @@ void FightControllerBase::free(bool recycleFightEntity) {
     // This ends looping effects such as the barrier's.
     for (SfxNode* node : GetObject().GetComponentsInChildren<SfxNode>()) node->free();
     mActive = false;
+    GiveBackReferences(recycleFightEntity);
+    changeControllerState(EnumFightControllerState::Idle);
+    mPosTag = 0;
+    mLastAttackTime = 0;
+    SetHeadIconColor(Color{});
+    PoolManager::PushObj(PoolPath(), GetObject());
+}
+
+// A card still in a fight when its scene closes goes before the fight loop can free it, so it gives back
+// on its own what it holds.
+void FightControllerBase::OnDestroy() {
+    textTimer.Stop();
+    GiveBackReferences(true);
+}
+
+void FightControllerBase::GiveBackReferences(bool recycleFightEntity) {
     std::vector<std::shared_ptr<BuffEntity>> buffs = std::move(mBuffPool);
     mBuffPool.clear();
     for (auto& buff : buffs) ReferencePool::Release(std::move(buff));
@@ -257,11 +274,6 @@ void FightControllerBase::free(bool recycleFightEntity) {
     mFightEntity = nullptr;
     if (model && recycleFightEntity) ReferencePool::Release(model);
     if (model) model->mFightController = nullptr;
-    changeControllerState(EnumFightControllerState::Idle);
-    mPosTag = 0;
-    mLastAttackTime = 0;
-    SetHeadIconColor(Color{});
-    PoolManager::PushObj(PoolPath(), GetObject());
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ class BuffEntity;
 class FightControllerBase : public Component {
 public:
     void Declare(Fields& fields) override;
+    void OnDestroy() override;
 
     // Links the model both ways, stores type and side, loads the portrait and starts the text queue.
     virtual void Init(int iconID, std::shared_ptr<FightEntity> entity, ControllerType controllerType,
@@ -84,6 +85,8 @@ protected:
     void StartTexts();
     // Takes the buff out of the table and gives it back to its pool.
     void RemoveBuff(BuffEntity& buff);
+    // The buffs to their pool, and the model as well when `recycleFightEntity`; both links are cut.
+    void GiveBackReferences(bool recycleFightEntity);
 
 private:
     RoutineHandle textTimer;

@@ -283,19 +283,7 @@ void FightEntity::StealMana(float damage) {
 void FightEntity::stone(FightEntity& source, float duration) {
     FightControllerBase* controller = mFightController.Get();
     if (!controller || controller->mCurFightControllerState == EnumFightControllerState::Paralysis) return;
-    const BuffConfig* row = CsvDataMgr::BuffTable.GetBuffConfig(PARALYSIS_BUFF);
-    auto buff = ReferencePool::Acquire<BuffEntity>();
-    buff->duration = duration;
-    buff->buffID = PARALYSIS_BUFF;
-    buff->tick = 1;
-    buff->tier = 1;
-    buff->source = &source;
-    buff->target = this;
-    buff->buffType = BuffType::Paralysis;
-    buff->lastExecuteTime = 0;
-    buff->excutePerTick = 0;
-    buff->buffName = row ? row->name : std::string();
-    controller->AddBuff(std::move(buff));
+    controller->AddBuff(BuffEntity::Make(PARALYSIS_BUFF, BuffType::Paralysis, source, *this, duration, 0));
 }
 
 void FightEntity::DestroyEntity(FightEntity* killer) {

@@ -19,12 +19,14 @@
 #include "engine/ui/Text.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightStage.h"
 #include "fight/MonsterEntity.h"
 #include "pets/CapturePetManager.h"
 #include "platform/Preferences.h"
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
 #include "screens/UIManager.h"
+#include "world/MapManager.h"
 #include "world/PlayerManager.h"
 #include "world/TreasureManager.h"
 
@@ -54,6 +56,7 @@ int MonsterId(const FightEntity& model) {
 void FightManager::Declare(Fields& fields) {
     FightManagerBase::Declare(fields);
     fields.Optional("player", player);
+    fields.Optional("mFightStage", mFightStage);
     fields.Action("StopFightLogic", [this] { StopFightLogic(); });
 }
 
@@ -69,7 +72,7 @@ void FightManager::StartFightLogic(int mapID) {
     SpawnFriendlyGroup();
     SpawnBattlePets();
     SpawmEnemyGroup(mapID);
-    RegisterAndShow(FightType::Normal);
+    RegisterAndShow(FightType::Normal, {});
 }
 
 void FightManager::StartBossFight(int bossID) {
@@ -77,7 +80,8 @@ void FightManager::StartBossFight(int bossID) {
     SpawnFriendlyGroup();
     SpawnBattlePets();
     SpawnBoss(bossID);
-    RegisterAndShow(FightType::BossFight);
+    const MonsterConfig* boss = CsvDataMgr::MonsterTable.GetMonsterConfig(bossID);
+    RegisterAndShow(FightType::BossFight, boss ? std::string_view(boss->Name) : std::string_view{});
 }
 
 void FightManager::StartPetFight(int petID) {
@@ -85,7 +89,8 @@ void FightManager::StartPetFight(int petID) {
     SpawnFriendlyGroup();
     SpawnBattlePets();
     SpawnPet(petID);
-    RegisterAndShow(FightType::PetFight);
+    const PetConfig* pet = CsvDataMgr::PetTable.GetPetConfig(petID);
+    RegisterAndShow(FightType::PetFight, pet ? std::string_view(pet->name) : std::string_view{});
 }
 
 void FightManager::BeginFight() {
@@ -95,7 +100,7 @@ void FightManager::BeginFight() {
     mFightTimeCount = 0;
 }
 
-void FightManager::RegisterAndShow(FightType type) {
+void FightManager::RegisterAndShow(FightType type, std::string_view title) {
     GlobalEvent::AddEvent(EventDefine::ENTITYDEAD, {*this, &FightManager::EntityDeadCallback});
     GlobalEvent::AddEvent(EventDefine::USEMEDICINE, {*this, &FightManager::UseMedicineCallback});
     GlobalEvent::AddEvent(EventDefine::CURHPUPDATE, {*this, &FightManager::HPUpdateCallback});
@@ -103,6 +108,12 @@ void FightManager::RegisterAndShow(FightType type) {
     StartAutoMedicineCheck();
     mFightLogic = true;
     mFightType = type;
+    if (mFightStage) {
+        // A wave is named after the map, a boss or a wild pet after itself.
+        const MapManager* maps = MapManager::Find();
+        const MapType map = maps ? maps->curMapType : MapType::山川;
+        mFightStage->Show(map, type == FightType::Normal ? FightStage::MapName(map) : title);
+    }
     mFightPanel->SetActive(true);
     if (mPetCaptureModule) {
         // Shown anew for each pet fight, which ends the throws of the fight before.
@@ -146,7 +157,6 @@ void FightManager::StopPetFightLogic() {
             if (fighter) fighter->free(true);
         }
     }
-    ResetSlots();
     // The avatar comes back on the map, and the marker just fought shows its cooldown.
     PlayerManager::Instance().ShowPlayerIcon();
     PlayerManager::Instance().AddCountText();

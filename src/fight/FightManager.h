@@ -20,6 +20,7 @@ namespace game {
 
 struct BagItemAttr;
 struct PetAttri;
+class FightStage;
 
 class FightManager : public FightManagerBase {
 public:
@@ -33,8 +34,6 @@ public:
     // The stored highest boss beaten, and the boss beyond which the gate shows.
     static constexpr std::string_view BOSS_ID_KEY = "BossId";
     static constexpr int GATE_BOSS = 2033;
-    // How much larger a boss's card is drawn than an ordinary one.
-    static constexpr float BOSS_CARD_SCALE = 256.0f / 216.0f;
 
     void Declare(Fields& fields) override;
     void Update() override;
@@ -82,6 +81,8 @@ public:
     static std::vector<BagItemAttr> StarterEquipment();
 
     Ref<Object> player;  // not read
+    // The backdrop and the banner; a panel without one shows neither.
+    Ref<FightStage> mFightStage;
     // Enemy deaths in normal fights since the component was made.
     int index = 0;
     // The save's pets, and the battle pets of the current fight.
@@ -91,8 +92,8 @@ public:
 private:
     // Stops a running fight, and starts the use of the new one.
     void BeginFight();
-    // The common steps after the fighters were asked for.
-    void RegisterAndShow(FightType type);
+    // The common steps after the fighters were asked for. `title` names the boss or the wild pet.
+    void RegisterAndShow(FightType type, std::string_view title);
     void RemoveHandlers();
     // Gives a card and its model back when it cannot be placed.
     static void ReturnUnplaced(Object& object, const std::shared_ptr<FightEntity>& model,
@@ -100,11 +101,10 @@ private:
     void AddEnemy(FightControllerBase& controller);
     void FreeFighter(FightGroup& group, FightControllerBase& controller);
     void ShowBossCard(FightControllerBase& controller, bool boss);
-    // Scales the enemy places back to the ordinary card.
-    void ResetSlots();
+    // Lays the enemy places out for the cards that stand there and `arriving` more, which take the first
+    // free places.
+    void LineUpEnemies(int arriving);
 
-    // The scene's columns of enemy places; a boss fight lines them up in one.
-    int slotColumns = 0;
     int shownHP = -1;
     int shownMP = -1;
     int shownMaxHP = -1;

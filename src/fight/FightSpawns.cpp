@@ -8,10 +8,10 @@
 #include "core/ReferencePool.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightLineup.h"
 #include "fight/FightManager.h"
 #include "fight/MonsterEntity.h"
 #include "fight/PetEntity.h"
@@ -45,8 +45,9 @@ void FightManager::SpawnFriendlyGroup() {
         mMainFightEntity = model;
         PlaceIn(*object, *mFriendlyGroupNodeParent);
         auto& controller = object->Require<FightControllerBase>();
-        const int icon = PlayerDataManager::Instance().playerData->Sex == MAN ? 1 : 2;
-        controller.Init(icon, model, ControllerType::MainPlayer, FightCamp::Player);
+        const PlayerData& me = *PlayerDataManager::Instance().playerData;
+        controller.Init(me.Sex == MAN ? 1 : 2, model, ControllerType::MainPlayer, FightCamp::Player);
+        controller.SetDisplayName(me.Name, "");
         controller.mPosTag = 0;
         if (controller.mHeadIcon) {
             controller.mHeadIcon->GetObject().transform.localScale = Vec3(1);
@@ -101,6 +102,7 @@ int FightManager::WaveSizeOf(const std::vector<WaveSize>& sizes, int roll) {
 
 Routine FightManager::SpawnEnemy(std::vector<int> monsterConfig, std::vector<WaveSize> monsterNumConfig) {
     const int size = WaveSizeOf(monsterNumConfig, engine::Random::Range(0, 100));
+    LineUpEnemies(size);
     for (int j = 0; j < size; ++j) {
         const int id = monsterConfig[static_cast<std::size_t>(j) % monsterConfig.size()];
         PoolManager::GetObj(fightUse, MONSTER_PREFAB, [this, id](Object* object) {
@@ -125,6 +127,7 @@ void FightManager::SpawnBoss(int bossID) {
         if (!object) return;
         auto model = ReferencePool::Acquire<MonsterEntity>();
         model->MonsterInfoUpdate(bossID);
+        LineUpEnemies(1);
         if (!SetInFightPos(*object, FightCamp::Monster, true)) {
             return ReturnUnplaced(*object, model, MONSTER_PREFAB);
         }
@@ -143,6 +146,7 @@ void FightManager::SpawnPet(int petID) {
         if (!object) return;
         auto model = ReferencePool::Acquire<PetEntity>();
         model->EFightlfInfoUpdate(petID);
+        LineUpEnemies(1);
         if (!SetInFightPos(*object, FightCamp::Monster, true))
             return ReturnUnplaced(*object, model, PET_PREFAB);
         auto& controller = object->Require<FightControllerBase>();
@@ -174,18 +178,10 @@ bool FightManager::SetInFightPos(Object& object, FightCamp fightCamp, bool isBos
     Object& parent = fightCamp == FightCamp::Player ? *mFriendlyGroupNodeParent : *mEnemyGroupNodeParent;
     const int count = parent.ChildCount();
     for (int i = 0; i < count; ++i) parent.Child(i).SetActive(!isBossFight);
-    // A lone boss or wild pet stands in the middle, whichever place it took.
-    if (auto* grid = parent.GetComponent<engine::Grid>()) {
-        if (slotColumns == 0) slotColumns = grid->columns;
-        grid->columns = isBossFight ? 1 : slotColumns;
-        parent.transform.InvalidateLayout();
-    }
     for (int i = 0; i < count; ++i) {
         Object& slot = parent.Child(i);
         if (slot.ChildCount() > 0) continue;
         slot.SetActive(true);
-        slot.transform.localScale =
-            Vec3(isBossFight ? BOSS_CARD_SCALE : 1.0f, isBossFight ? BOSS_CARD_SCALE : 1.0f, 1);
         PlaceIn(object, slot);
         if (auto* controller = object.GetComponent<FightControllerBase>()) controller->mPosTag = i;
         return true;
@@ -197,13 +193,19 @@ void FightManager::ShowBossCard(FightControllerBase& controller, bool boss) {
     if (controller.mHeadIconBossFrame) controller.mHeadIconBossFrame->GetObject().SetActive(boss);
 }
 
-void FightManager::ResetSlots() {
-    // Gone when the scene is torn down around a running fight.
-    if (!mEnemyGroupNodeParent) return;
-    const int count = mEnemyGroupNodeParent->ChildCount();
-    for (int i = 0; i < count; ++i) mEnemyGroupNodeParent->Child(i).transform.localScale = Vec3(1);
-    auto* grid = mEnemyGroupNodeParent->GetComponent<engine::Grid>();
-    if (grid && slotColumns > 0) grid->columns = slotColumns;
+void FightManager::LineUpEnemies(int arriving) {
+    auto* lineup = mEnemyGroupNodeParent ? mEnemyGroupNodeParent->GetComponent<FightLineup>() : nullptr;
+    if (!lineup) return;
+    int used = 0;
+    for (int i = 0; i < mEnemyGroupNodeParent->ChildCount(); ++i) {
+        if (mEnemyGroupNodeParent->Child(i).ChildCount() > 0) {
+            used = i + 1;
+        } else if (arriving > 0) {
+            --arriving;
+            used = i + 1;
+        }
+    }
+    lineup->SetCount(used);
 }
 
 }  // namespace game

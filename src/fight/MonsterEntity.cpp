@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@
 #include "config/TableError.h"
 #include "core/GlobalEvent.h"
 #include "core/ReferencePool.h"
-#include "core/TimeTools.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
+#include "fight/EquipmentKey.h"
 #include "fight/LuckyDogManager.h"
 #include "fight/MeleeActions.h"
 #include "fight/PetEntity.h"
@@ -27,14 +26,6 @@ namespace game {
 namespace {
 
 constexpr int FIRST_EQUIPMENT_TYPE = 10, NECKLACE_TYPE = 13;
-
-// The local time of day, "HH:mm".
-std::string ShortTime() {
-    using namespace std::chrono;
-    const auto now = TimeTools::DeviceLocalTime();
-    const hh_mm_ss<microseconds> day(now - floor<days>(now));
-    return fmt::format("{:02}:{:02}", day.hours().count(), day.minutes().count());
-}
 
 }  // namespace
 
@@ -80,8 +71,7 @@ void MonsterEntity::Loot() {
         if (engine::Random::Range(1, bound) != 1) continue;
         const int type = item->type;
         if (type >= FIRST_EQUIPMENT_TYPE) {
-            std::string key =
-                fmt::format("{}_{}_${}", drop.itemId, ShortTime(), engine::Random::Range(100000, 999999));
+            std::string key = NewEquipmentKey(drop.itemId);
             const int types[] = {type};
             const ItemData piece = LootpropGenerate::Generate(drop.itemId, row->Lvl, 0, types);
             if (type == NECKLACE_TYPE && piece.ItemLuck < assistant.GetLuckyNecklaceFilter()) continue;

@@ -19,7 +19,9 @@ public:
     // Adds or updates a skill. Monsters fight with their melee attack in the game.
     void SetSkill(int skillID, const std::shared_ptr<SkillAttri>& skillAttri,
                   std::shared_ptr<ActionBase> action);
-    // "MONSTERDEAD" with [ID], then the common report. Not used by the fight loop.
+    // "MONSTERDEAD" with [ID], then the common report. The game never takes this path: this hides
+    // FightEntity::DestroyEntity rather than overriding it, and a monster's death goes through that one, so
+    // "MONSTERDEAD" is never sent and nothing listens for it.
     void DestroyEntity(FightEntity* killer);
     // Compares with the attack speed alone. Not used by the fight loop.
     bool ActionCheck(int timeInterval) const { return AttackSpeed < static_cast<float>(timeInterval); }

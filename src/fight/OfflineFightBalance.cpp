@@ -1,10 +1,8 @@
 #include "fight/OfflineFightBalance.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <optional>
 #include <ranges>
@@ -19,9 +17,9 @@
 #include "config/CsvDataMgr.h"
 #include "config/GlobalConfig.h"
 #include "core/GlobalEvent.h"
-#include "core/TimeTools.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
+#include "fight/EquipmentKey.h"
 #include "fight/LuckyDogManager.h"
 
 namespace game {
@@ -54,8 +52,6 @@ constexpr float BASE_SPEED_UP = 0.6f;
 // The older estimate lets luck count only up to this.
 constexpr int OLD_LUCK_LIMIT = 9;
 constexpr int SHORTEST_BALANCE = 600;  // seconds away below which the older estimate gives nothing
-constexpr int KEY_NUMBER_FROM = 100000;
-constexpr int KEY_NUMBER_TO = 999999;
 
 constexpr auto NO_MONSTERS = "没有找到对应的地图怪物数据！";
 
@@ -192,13 +188,6 @@ std::vector<PlannedDrop> PlanWave(const std::vector<int>& monsters, int rewardMu
     return plan;
 }
 
-// The device's wall clock as hours and minutes, which equipment keys carry.
-std::string ShortTime() {
-    const DateTime now = TimeTools::DeviceLocalTime();
-    const std::chrono::hh_mm_ss clock(now - std::chrono::floor<std::chrono::days>(now));
-    return fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count());
-}
-
 // A new piece, or null when the necklace limit leaves it lying.
 std::optional<BagItemAttr> EquipmentSlot(const PlannedDrop& drop) {
     ItemData item = LootpropGenerate::Generate(drop.itemId, drop.monsterLevel, drop.type, {});
@@ -207,9 +196,7 @@ std::optional<BagItemAttr> EquipmentSlot(const PlannedDrop& drop) {
         item.ItemLuck < LuckyDogManager::Instance().GetLuckyNecklaceFilter()) {
         return std::nullopt;
     }
-    std::string key =
-        fmt::format("{}_{}_${}", drop.itemId, ShortTime(), Random::Range(KEY_NUMBER_FROM, KEY_NUMBER_TO));
-    return BagItemAttr(item, drop.count, std::move(key));
+    return BagItemAttr(item, drop.count, NewEquipmentKey(drop.itemId));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "config/CsvDataMgr.h"
 #include "config/GlobalConfig.h"
-#include "core/ReferencePool.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "fight/BuffEntity.h"
@@ -46,20 +44,8 @@ void HuiChunDaoFa::Action(double fightTimeCount, int level, FightControllerBase&
         if (!healed) continue;
         healed->GetHpRecover(amount, RecoverFrom::None);
         if (!row.buff || engine::Random::Range(0, 100) >= row.buff->chance) continue;
-        const BuffConfig* buffRow = CsvDataMgr::BuffTable.GetBuffConfig(row.buff->id);
-        auto heal = ReferencePool::Acquire<BuffEntity>();
-        heal->buffID = row.buff->id;
-        heal->duration = row.buff->duration;
-        heal->tick = 1;
-        heal->tier = 1;
-        heal->source = healer.get();
-        heal->target = healed.get();
-        heal->damageType = DamageType::None;
-        heal->buffType = BuffType::Heal;
-        heal->lastExecuteTime = fightTimeCount;
-        heal->buffName = buffRow ? buffRow->name : std::string();
-        heal->excutePerTick = PerTick(*healer, *healed, level);
-        fellow->AddBuff(std::move(heal));
+        fellow->AddBuff(BuffEntity::Make(row.buff->id, BuffType::Heal, *healer, *healed, row.buff->duration,
+                                         fightTimeCount, PerTick(*healer, *healed, level)));
     }
 }
 

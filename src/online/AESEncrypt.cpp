@@ -38,6 +38,10 @@ bool AESEncrypt::EncryptData(ByteView data, const std::filesystem::path& filePat
     try {
         platform::ReplaceFile(filePath, EncryptData(data));
         return true;
+    } catch (const platform::FolderNotSynced& failure) {
+        // The new save is what the file holds now.
+        spdlog::error("{}", failure.what());
+        return true;
     } catch (const std::exception& failure) {
         spdlog::error("加密保存失败：{}", failure.what());
         return false;

@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
-#include <charconv>
-
 #include "character/CurrencyManager.h"
 #include "config/GlobalConfig.h"
 #include "online/AppRemoteConfigManager.h"
 #include "online/CloudArchiveManager.h"
 #include "online/CloudArchiveUI.h"
 #include "online/CoinAndOffLineManager.h"
+#include "online/DecimalNumber.h"
 #include "online/GameServer.h"
 #include "online/LoadGameUI.h"
 #include "online/RewardAdManager.h"
@@ -24,9 +23,7 @@ constexpr auto FAILURE_TEXT = "更新失败";
 // The operator may change it at any time, so it is read at each press.
 int PointCap() {
     const std::string text = AppRemoteConfigManager::GetAdconfigsInfoValue("MaxDownLoadDotNum", "");
-    int cap = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cap);
-    if (error == std::errc() && end == text.data() + text.size()) return cap;
+    if (const auto cap = DecimalNumber(text)) return *cap;
     return CoinAndOffLineManager::Instance().maxDownloadDotNum;
 }
 

@@ -4,8 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstdint>
 
 #include "character/CurrencyManager.h"
@@ -21,10 +19,12 @@
 #include "online/AppRemoteConfigManager.h"
 #include "online/CoinAndOffLineUI.h"
 #include "online/CommonPluginManager.h"
+#include "online/DecimalNumber.h"
 #include "online/GameSaveManager.h"
 #include "online/RewardAdManager.h"
 #include "online/UrlEncoding.h"
 #include "platform/Settings.h"
+#include "platform/WebAddress.h"
 #include "screens/MessageManager.h"
 #include "screens/StateUI.h"
 #include "screens/UIManager.h"
@@ -38,21 +38,11 @@ std::string RemoteText(std::string_view name) {
 }
 
 void ReadNumber(std::string_view name, int& field) {
-    const std::string text = RemoteText(name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) field = value;
+    if (const auto value = DecimalNumber(RemoteText(name))) field = *value;
 }
 
 bool IsSet(std::string_view text) {
     return !text.empty() && text != CoinAndOffLineManager::NOT_SET;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
-               return std::tolower(static_cast<unsigned char>(c)) == lower;
-           });
 }
 
 PlayerData& Player() {
@@ -133,7 +123,7 @@ void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
     player.IsOffLine = true;
     player.IsHighType = highType;
     player.offLineData = std::move(marks.data);
-    GameSaveManager::Instance().NormalSave(*this, [this, before](bool written) {
+    GameSaveManager::Instance().NormalSave(*this, [this, before, highType](bool written) {
         if (written) {
             Timer::DelayCallBack(*this, QUIT_DELAY, [](const EventArgs&) { engine::Engine::Get().Quit(); });
             return;
@@ -146,6 +136,8 @@ void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
         player.IsHighType = before.IsHighType;
         player.offLineData = before.offLineData;
         idleStarting = false;
+        // The paid idle did not begin, so its price goes back.
+        if (highType) CurrencyManager::AddYuanBao(*this, HIGH_TYPE_PRICE);
         MessageManager::DialogMessage("存档失败，未能开始挂机");
     });
 }
@@ -200,20 +192,6 @@ std::string CoinAndOffLineManager::GroupLink(std::string_view prefix, std::strin
                        UrlEncoding::FormValue(number));
 }
 
-bool CoinAndOffLineManager::IsWebAddress(std::string_view address) {
-    std::string_view rest;
-    if (StartsWithNoCase(address, "https://")) {
-        rest = address.substr(8);
-    } else if (StartsWithNoCase(address, "http://")) {
-        rest = address.substr(7);
-    } else {
-        return false;
-    }
-    const bool plain =
-        std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-    return plain && !rest.empty() && rest.front() != '/';
-}
-
 bool CoinAndOffLineManager::HasGroup() const {
     return !GroupLink(platform::Settings::Text("GroupLinkPrefix"), QQNumb).empty();
 }
@@ -224,7 +202,7 @@ void CoinAndOffLineManager::JumpToQQGroup() {
 }
 
 void CoinAndOffLineManager::DownloadAD() {
-    if (!IsWebAddress(downloadURL)) {
+    if (!platform::IsWebAddress(downloadURL)) {
         spdlog::warn("The download address from the server is no web address, so it is not opened");
         return;
     }

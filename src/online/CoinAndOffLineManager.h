@@ -4,8 +4,8 @@
 //
 // An idle start marks the record with the spawn point of the running fight, saves it and ends the run two
 // seconds after the file is written; the next start offers what was earned meanwhile. The paid idle costs
-// HIGH_TYPE_PRICE premium currency and settles with doubled drops. A video pays premium currency up to a
-// cap on the balance, as often a day as the game server counts.
+// HIGH_TYPE_PRICE premium currency, given back when its save fails, and settles with doubled drops. A video
+// pays premium currency up to a cap on the balance, as often a day as the game server counts.
 //
 // Lives for the run, on an object of its own; the page leaves a handle to itself here when it starts.
 #pragma once
@@ -53,8 +53,6 @@ public:
     static int AdGrant(int balance, int cap, int grant);
     // The group card's address, or empty while the prefix or the group number is missing.
     static std::string GroupLink(std::string_view prefix, std::string_view number);
-    // An http or https address of some host, and nothing that could read as another argument.
-    static bool IsWebAddress(std::string_view address);
     // The prefix is the product setting "GroupLinkPrefix".
     bool HasGroup() const;
 

@@ -8,21 +8,25 @@
 #include "character/PlayerDataManager.h"
 #include "character/WarehouseDataManager.h"
 #include "config/CsvDataMgr.h"
+#include "core/GlobalEvent.h"
 #include "core/TimeManager.h"
 #include "engine/Engine.h"
 #include "fight/BossChallengeManager.h"
 #include "fight/LuckyDogManager.h"
 #include "fight/SkillManager.h"
 #include "online/GameSaveManager.h"
+#include "pets/PetChallengeManager.h"
 #include "pets/PetManager.h"
 #include "screens/MessageManager.h"
 #include "screens/PlayWnd.h"
+#include "screens/SecondConfirmPanel.h"
 
 namespace game {
 
 namespace {
 constexpr double AUTOSAVE_SECONDS = 30;
-}
+constexpr std::string_view QUIT_UNSAVED = "存档失败，仍要退出吗？";
+}  // namespace
 
 void GameCenter::IniteManagers() {
     engine::Engine::Get().targetFrameRate = 60;
@@ -37,6 +41,8 @@ void GameCenter::IniteManagers() {
     BossChallengeManager::Instance().InitBossChallenge();
     PlayerDataManager::Instance().InitComputeData();
     TimeManager::Instance().RecordTime();
+    BossChallengeManager::Instance().PullInCountdowns();
+    PetChallengeManager::Instance().PullInCountdowns();
     if (!autosave.IsRunning()) autosave = StartRoutine(TimeComputeForSave());
     CurrencyManager::GetLocalYuanBaoCount();
 }
@@ -48,8 +54,14 @@ Routine GameCenter::TimeComputeForSave() {
     }
 }
 
-void GameCenter::SaveAndQuit() {
-    GameSaveManager::Instance().NormalSave(*this, [](bool) { engine::Engine::Get().Quit(); });
+void GameCenter::SaveAndQuit(bool mayAsk) {
+    GameSaveManager::Instance().NormalSave(*this, [mayAsk](bool written) {
+        const auto quit = [] { engine::Engine::Get().Quit(); };
+        if (written || !mayAsk || !GameSaveManager::MaySave() || !SecondConfirmPanel::IsListening())
+            return quit();
+        GlobalEvent::DispatchEvent(EventDefine::SECONDCONFIRM,
+                                   {std::string(QUIT_UNSAVED), std::function<void()>(quit)});
+    });
 }
 
 void GameCenter::ChangeScene(std::string sceneName) {

@@ -11,10 +11,12 @@ namespace game {
 class GameCenter : public BaseSingleton<GameCenter> {
 public:
     // Loads the tables and binds every manager, so that all values are derived before any view starts. Then
-    // it sets the game clock, starts the autosave and asks for the premium balance.
+    // it sets the game clock, brings in the countdowns that a clock moved back left too long, starts the
+    // autosave and asks for the premium balance.
     void IniteManagers();
-    // Quits whatever the save reports, and at once when there is no character to save.
-    void SaveAndQuit();
+    // Quits once the save is written, and at once when there is no character to save. When the save
+    // fails, the confirm panel asks whether to quit all the same, if it may ask; without a panel it quits.
+    void SaveAndQuit(bool mayAsk = true);
     // Without the loading bar.
     static void ChangeScene(std::string sceneName);
 

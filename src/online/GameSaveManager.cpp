@@ -1,6 +1,5 @@
 #include "online/GameSaveManager.h"
 
-#include <fmt/chrono.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -12,8 +11,8 @@
 #include "engine/base/Guard.h"
 #include "online/AESEncrypt.h"
 #include "online/SaveCheck.h"
-#include "platform/DeviceClock.h"
 #include "platform/DurableFile.h"
+#include "screens/MessageManager.h"
 
 namespace game {
 
@@ -53,9 +52,23 @@ void GameSaveManager::OnDestroy() {
     OnQuit();
 }
 
+bool GameSaveManager::MaySave() {
+    const PlayerData& player = SaveDataManager::Instance().saveData->playerData;
+    return player.Level >= 1 && !player.Name.empty();
+}
+
+void GameSaveManager::NormalSave() {
+    if (!MaySave()) return;
+    NormalSave(*this, [this](bool written) {
+        if (written || failureTold) return;
+        failureTold = true;
+        MessageManager::DialogMessage(FAILED_NOTICE);
+    });
+}
+
 void GameSaveManager::NormalSave(const Owner& owner, Done done) {
     SaveData& record = *SaveDataManager::Instance().saveData;
-    if (record.playerData.Level < 1 || record.playerData.Name.empty()) {
+    if (!MaySave()) {
         if (done) done(false);
         return;
     }
@@ -88,6 +101,7 @@ void GameSaveManager::WriteOldest() {
     const Write write = std::move(pending.front());
     pending.pop_front();
     const bool written = AESEncrypt::EncryptData(write.plain, write.file);
+    if (written) failureTold = false;
     if (write.done && write.owner.IsValid()) engine::Guarded([&] { write.done(written); });
 }
 
@@ -119,21 +133,14 @@ bool GameSaveManager::DeleteSave(int /*saveIndex*/) {
     }
 }
 
-bool GameSaveManager::SetSaveAside() {
-    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(platform::DeviceClock::Now()));
+std::optional<fs::path> GameSaveManager::SetSaveAside() {
     try {
-        const fs::path backups = UnderRoot(GlobalConfig::BACK_UP_PATH);
-        platform::CreateFolders(backups);
-        fs::path kept;
-        for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
-            kept = backups / fmt::format("PlayerData-{:%Y%m%d-%H%M%S}-{}.save", now, number);
-        }
-        platform::MoveFile(SaveFile(), kept);
+        const fs::path kept = platform::SetAside(SaveFile(), UnderRoot(GlobalConfig::BACK_UP_PATH));
         spdlog::warn("The earlier save is kept as {}", kept.string());
-        return true;
+        return kept;
     } catch (const std::system_error& failure) {
         spdlog::error("文件备份失败：{}", failure.what());
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseSingleton.h"
@@ -19,6 +21,8 @@ class GameSaveManager : public BaseSingleton<GameSaveManager> {
 public:
     // Hears once whether the file was written: inside the call if the save could not even begin.
     using Done = std::function<void(bool written)>;
+    // What the player is told when a save that was not refused could not be written.
+    static constexpr auto FAILED_NOTICE = "存档失败，请检查存储空间";
 
     void OnQuit() override;
     void OnDestroy() override;
@@ -26,7 +30,12 @@ public:
     // Saves the live record, unless it has no level or no name. It never throws, and the write does not
     // depend on the owner.
     void NormalSave(const Owner& owner, Done done);
-    void NormalSave() { NormalSave(*this, {}); }
+    // A save that nobody waits for: the autosave and the saves after purchases and pet changes. The first
+    // of them to fail after a write that worked tells the player; those that fail after it are only
+    // logged, so that a full disk does not bring up a notice every 30 s.
+    void NormalSave();
+    // False when the live record has no level or no name, so that every save of it is refused.
+    static bool MaySave();
     void SaveToFile(const SaveData& saveData, const Owner& owner, Done done);
 
     // `filePath` is a save's folder. Null when the file is missing or deciphers to nothing. Throws
@@ -34,8 +43,9 @@ public:
     static std::shared_ptr<SaveData> LoadSaves(const std::filesystem::path& filePath);
     // There is one file, whatever the index. False when it is still there.
     static bool DeleteSave(int saveIndex);
-    // Moves the file into the backup folder, under a name that nothing there has. False when that failed.
-    static bool SetSaveAside();
+    // Moves the file into the backup folder, under a name that nothing there has. Where it went, or
+    // nothing when that failed.
+    static std::optional<std::filesystem::path> SetSaveAside();
 
     static std::filesystem::path SaveFolder();
     static std::filesystem::path SaveFile();
@@ -49,7 +59,8 @@ public:
     void DownloadCloud(Done actionResult);
     // For a save point, replaces the local file with the downloaded copy, but only with one that reads
     // and is this account's. The point is spent before the file is replaced, and given back if that
-    // fails. A press while a restore is under way does nothing. It speaks through the login screen.
+    // fails; the file replaced is moved into the backup folder first. A press while a restore is under way
+    // does nothing. It speaks through the login screen.
     void CoverLocalData();
     static std::filesystem::path CloudSaveFolder();
     static std::filesystem::path CloudSaveFile();
@@ -71,11 +82,21 @@ private:
     Routine EncryptAndSave(Write write);
     void WriteOldest();
 
+    // The stages of CoverLocalData, once the copy reads: spend a point if one is held, then replace the file.
+    void SpendPointForRestore(const std::vector<std::uint8_t>& copy, int held);
     void ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy);
+    // False, with the local file as it was, when the copy could not take its place.
+    static bool WriteCloudCopy(const std::vector<std::uint8_t>& copy);
+    // Moves a save that was set aside back into its place.
+    static void PutBack(const std::filesystem::path& kept);
+    // Every way out of a restore passes here, with what to tell the player if anything.
+    void EndRestore(std::string_view message = {});
 
     // Not in their routines, which would be dropped when the game ends.
     std::deque<Write> pending;
     bool restoring = false;
+    // The player has heard of a failed save that nobody waited for, and no write has worked since.
+    bool failureTold = false;
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view NO_POINT = "存档点数不足！";
+
 // The upload leaves out what says which phone sends it.
 StringDictionary UploadParameters() {
     StringDictionary parameters;
@@ -109,36 +111,30 @@ void GameSaveManager::CoverLocalData() {
     if (!copy) return dots.Popup("读取失败");
 
     restoring = true;
-    const auto end = [this](ServerFailure) { restoring = false; };
-    dots.GetCloudDotNum(
-        [this, copy = std::move(*copy), end](int held) {
-            CloudDotManager& dots = CloudDotManager::Instance();
-            if (held <= 0) {
-                restoring = false;
-                return dots.Popup("存档点数不足！");
-            }
-            dots.SubCloudDot(
-                [this, copy](int) {
-                    restoring = false;
-                    ReplaceWithCloudCopy(copy);
-                },
-                [end](ServerFailure failure) {
-                    if (failure == ServerFailure::Refused)
-                        CloudDotManager::Instance().Popup("存档点数不足！");
-                    end(failure);
-                });
-        },
-        end);
+    dots.GetCloudDotNum([this, copy = std::move(*copy)](int held) { SpendPointForRestore(copy, held); },
+                        [this](ServerFailure) { EndRestore(); });
 }
 
-// The point is spent by now.
+void GameSaveManager::SpendPointForRestore(const std::vector<std::uint8_t>& copy, int held) {
+    if (held <= 0) return EndRestore(NO_POINT);
+    CloudDotManager::Instance().SubCloudDot(
+        [this, copy](int) {
+            EndRestore();
+            ReplaceWithCloudCopy(copy);
+        },
+        [this](ServerFailure failure) { EndRestore(failure == ServerFailure::Refused ? NO_POINT : ""); });
+}
+
+void GameSaveManager::EndRestore(std::string_view message) {
+    restoring = false;
+    if (!message.empty()) CloudDotManager::Instance().Popup(message);
+}
+
+// The point is spent by now. The local file, which may hold another account's character, is kept in the
+// backups, and comes back if the copy cannot take its place.
 void GameSaveManager::ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy) {
     CloudDotManager& dots = CloudDotManager::Instance();
-    try {
-        platform::CreateFolders(SaveFolder());
-        platform::ReplaceFile(SaveFile(), copy);
-    } catch (const std::system_error& failure) {
-        spdlog::error("The downloaded save was not restored: {}", failure.what());
+    if (!WriteCloudCopy(copy)) {
         dots.Popup("读取失败");
         dots.EditCloudDot(1, [](int count) {
             if (CloudArchiveUI* panel = Panel()) panel->SetPoints(count);
@@ -156,6 +152,34 @@ void GameSaveManager::ReplaceWithCloudCopy(const std::vector<std::uint8_t>& copy
         panel->SetPoints(panel->ADPointCount);
     }
     LoadGameManager::Instance().LoadLocalSave();
+}
+
+bool GameSaveManager::WriteCloudCopy(const std::vector<std::uint8_t>& copy) {
+    std::optional<fs::path> kept;
+    try {
+        platform::CreateFolders(SaveFolder());
+        if (fs::exists(fs::symlink_status(SaveFile()))) {
+            kept = SetSaveAside();
+            if (!kept) return false;
+        }
+        platform::ReplaceFile(SaveFile(), copy);
+        return true;
+    } catch (const platform::FolderNotSynced& failure) {
+        spdlog::error("{}", failure.what());
+        return true;
+    } catch (const std::system_error& failure) {
+        spdlog::error("The downloaded save was not restored: {}", failure.what());
+    }
+    if (kept) PutBack(*kept);
+    return false;
+}
+
+void GameSaveManager::PutBack(const fs::path& kept) {
+    try {
+        platform::MoveFile(kept, SaveFile());
+    } catch (const std::system_error& failure) {
+        spdlog::error("The local save stays in the backups: {}", failure.what());
+    }
 }
 
 fs::path GameSaveManager::CloudSaveFolder() {

@@ -1,7 +1,6 @@
 #include "online/GameServerReply.h"
 
-#include <charconv>
-
+#include "online/DecimalNumber.h"
 #include "platform/Json.h"
 
 namespace game {
@@ -19,10 +18,8 @@ GameServerReply GameServerReply::Parse(std::string_view text) {
 }
 
 std::optional<int> GameServerReply::Number() const {
-    int number = 0;
-    const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), number);
-    if (failure || error != std::errc() || end != data.data() + data.size()) return std::nullopt;
-    return number;
+    if (failure) return std::nullopt;
+    return DecimalNumber(data);
 }
 
 }  // namespace game

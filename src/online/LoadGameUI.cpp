@@ -49,6 +49,23 @@ bool IsBlank(const std::string& name) {
     });
 }
 
+// What shows nothing in a name: control characters, the separators of lines and paragraphs, the blank
+// Braille cell, default-ignorable characters, and combining marks with nothing visible to sit on.
+std::string VisibleName(const std::string& typed) {
+    std::u32string name;
+    for (const char32_t character : engine::DecodeUtf8(typed)) {
+        const bool control = character < U' ' || (character >= 0x7F && character <= 0x9F);
+        const bool alone = engine::IsCombiningMark(character) &&
+                           (name.empty() || IsBlank(engine::EncodeUtf8(name.substr(name.size() - 1))));
+        if (control || alone || engine::IsDefaultIgnorable(character) ||
+            std::u32string_view(U"\u2028\u2029\u2800").find(character) != std::u32string_view::npos) {
+            continue;
+        }
+        name.push_back(character);
+    }
+    return engine::EncodeUtf8(name);
+}
+
 }  // namespace
 
 void LoadGameUI::Declare(Fields& fields) {
@@ -209,12 +226,13 @@ bool LoadGameUI::MakeRoomForNewSave() {
 
 void LoadGameUI::Create() {
     if (playStarted) return;
-    if (IsBlank(createPartName)) return AddDialogMessage("请输入角色名字");
+    const std::string name = VisibleName(createPartName);
+    if (IsBlank(name)) return AddDialogMessage("请输入角色名字");
     if (!MakeRoomForNewSave()) return;
     playStarted = true;
 
     const auto save = std::make_shared<SaveData>();
-    save->playerData = {.Name = createPartName, .Level = 1, .Sex = playerSex, .SaveIndex = saveIndex};
+    save->playerData = {.Name = name, .Level = 1, .Sex = playerSex, .SaveIndex = saveIndex};
     save->createTimeStamp = std::chrono::system_clock::to_time_t(platform::DeviceClock::Now());
     LoadGameManager::Instance().saveDatas.at(saveIndex) = save;
     LoadGameManager::TransSaveToGsame(save);

@@ -18,6 +18,13 @@ void PetChallengeManager::InitPetChallenge() {
     petCountdownDict = SaveDataManager::Share(&SaveData::petCountdown);
 }
 
+void PetChallengeManager::PullInCountdowns() {
+    for (auto& [id, end] : *petCountdownDict) {
+        if (const PetConfig* row = CsvDataMgr::PetTable.GetPetConfig(id))
+            end = TimeManager::Instance().NoLaterThan(end, std::int64_t{row->time} * SECONDS_PER_MINUTE);
+    }
+}
+
 bool PetChallengeManager::RecordPetCountdown(int id) {
     const PetConfig* row = CsvDataMgr::PetTable.GetPetConfig(id);
     if (!row) return false;

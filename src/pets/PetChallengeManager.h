@@ -16,6 +16,9 @@ class PetChallengeManager : public Singleton<PetChallengeManager> {
 public:
     // At play start: the save's table, the same object that the pet list and the markers hold.
     void InitPetChallenge();
+    // Once the game clock is set: an end second further ahead than its species' whole cooldown, as a clock
+    // moved back since it was stored leaves it, is brought in to now + the cooldown.
+    void PullInCountdowns();
 
     // Starts the cooldown at now + the species' minutes, replacing an earlier one. False, storing nothing,
     // for a species without a row. Nothing is saved here; the next save writes it.

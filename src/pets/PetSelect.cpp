@@ -18,6 +18,7 @@ void PetSelect::Declare(Fields& fields) {
     fields("Icon", Icon);
     fields("Frame", Frame);
     fields("levelText", levelText);
+    fields("nameText", nameText);
     fields("HighLight", HighLight);
     fields("newFlalg", newFlalg);
     fields("battleMark", battleMark);
@@ -27,6 +28,8 @@ void PetSelect::Declare(Fields& fields) {
 void PetSelect::Init(const std::shared_ptr<PetAttri>& attri, bool clickable) {
     petSelectAttri = attri;
     levelText->SetText("Lv." + std::to_string(attri->Level));
+    nameText->SetText(attri->Name);
+    if (const PetUI* view = PetManager::Instance().petUI.Get()) view->PaintName(*nameText, attri->Quality);
     newFlalg->SetActive(attri->newFlag);
     battleMark->SetActive(attri->IsActive == 1);
     ResourceManager::Instance().LoadInto(*Icon, GlobalConfig::PathPetImage + std::to_string(attri->ID));
@@ -47,7 +50,7 @@ void PetSelect::Init(const std::shared_ptr<PetAttri>& attri, bool clickable) {
     });
 }
 
-void PetSelect::RemoveFlag(const PetAttri& attri) {
+void PetSelect::RemoveFlag(PetAttri& attri) {
     if (PetUI* view = PetManager::Instance().petUI.Get()) {
         view->RemoveAllFlag(attri, PetManager::Instance().PositionOf(&attri));
     }

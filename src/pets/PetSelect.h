@@ -1,5 +1,6 @@
-// One item of the pet screen's lists: the pet's picture in its quality frame, its level, the "new" mark and
-// the selection highlight. Items come from the pool; each use binds its click anew.
+// One item of the pet screen's lists: the pet's picture in its quality frame, its level, its name in its
+// quality's colour, the "new" mark and the selection highlight. Items come from the pool; each use binds its
+// click anew.
 #pragma once
 
 #include <functional>
@@ -17,12 +18,14 @@ public:
 
     // Shows the pet. `clickable` gives the item's button its one action, which raises OnBtnClick.
     void Init(const std::shared_ptr<PetAttri>& attri, bool clickable);
-    void RemoveFlag(const PetAttri& attri);
+    void RemoveFlag(PetAttri& attri);
     void SetHighLight(bool active);
 
     Ref<Image> Icon;
     Ref<Image> Frame;
     Ref<Text> levelText;
+    // The pet's name, in its quality's colour.
+    Ref<Text> nameText;
     Ref<Object> HighLight;
     Ref<Object> newFlalg;
     // Shown on the battle pet's item.

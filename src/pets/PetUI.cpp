@@ -30,6 +30,9 @@ namespace {
 
 constexpr int EMPTY_HINT = 1;
 constexpr std::string_view RESULT_CONTENT = "ResultContent";
+// A bar is full at the highest qualification that a pet of the wild is born with; a child of a pairing
+// may pass it.
+constexpr float FULL_QUALIFICATION = 100;
 constexpr std::string_view PAIR_LEVEL_NEEDED = "宠物{}级开放配对功能";
 
 PetManager& Model() {
@@ -40,11 +43,12 @@ std::string Span(int low, int high) {
     return std::to_string(low) + "~" + std::to_string(high);
 }
 
-// The experience bar's need: the screen's own sum, a unit lower than the level-up's at level 21.
+// The experience bar's need: the screen's own sum, a unit lower than the level-up's at level 21. It doubles
+// before it truncates: at level 21 the product is 92,609.99 in single precision, so the need is 92,609.
 float BarNeed(int level) {
     if (level < 15) return static_cast<float>(50 * level * level);
     const float tenth = static_cast<float>(level) / 10.0f;
-    return static_cast<float>(engine::TruncateToInt(tenth * static_cast<float>(50 * level * level)) * 2);
+    return static_cast<float>(engine::TruncateToInt(tenth * static_cast<float>(50 * level * level) * 2.0f));
 }
 
 }  // namespace
@@ -88,12 +92,15 @@ void PetUI::Declare(Fields& fields) {
     fields("TextAccuracy", TextAccuracy);
     fields("TextAgility", TextAgility);
     fields("TextLuck", TextLuck);
+    fields("qualificationBars", qualificationBars);
     fields("PetCountInfo", PetCountInfo);
     fields("colorEquipLuck", colorEquipLuck);
     fields("colorEquipAccurate", colorEquipAccurate);
     fields("colorEquipAttackSpeed", colorEquipAttackSpeed);
     fields("colorEquipAgility", colorEquipAgility);
     fields("colorEquipLifeSteal", colorEquipLifeSteal);
+    fields("whiteNameOutline", whiteNameOutline);
+    fields("nameOutlineColor", nameOutlineColor);
     fields.Action("PetButtonClick", [this] { PetButtonClick(); });
     fields.Action("LoadPetInfo", [this] { InitAllScrolls(); });
 }
@@ -258,25 +265,34 @@ void PetUI::UnHighLightAllIitem(Object& selectParent) {
 
 // ---- The detail card ----
 
-void PetUI::SetTextColor(int num) {
+bool PetUI::PaintName(Text& text, int quality) const {
     const engine::Color* colors[] = {&colorEquipLuck, &colorEquipAccurate, &colorEquipAttackSpeed,
                                      &colorEquipAgility, &colorEquipLifeSteal};
-    if (num < 1 || num > 5) {
-        spdlog::warn("Invalid num value, must be between 1 and 5.");
-        return;
+    if (quality < 1 || quality > 5) return false;
+    text.color = *colors[quality - 1];
+    text.outline = quality == 1 ? whiteNameOutline : 0;
+    text.outlineColor = nameOutlineColor;
+    return true;
+}
+
+void PetUI::SetTextColor(int num) {
+    if (!PaintName(*TextPetName, num)) spdlog::warn("Invalid num value, must be between 1 and 5.");
+}
+
+void PetUI::ShowQualificationBars(const PetAttri& attri) {
+    const int qualifications[] = {attri.QualificationBody, attri.QualificationFight,
+                                  attri.QualificationResistance, attri.QualificationDexterity};
+    for (std::size_t i = 0; i < qualificationBars.size() && i < std::size(qualifications); ++i) {
+        qualificationBars[i]->fillAmount =
+            std::clamp(static_cast<float>(qualifications[i]) / FULL_QUALIFICATION, 0.0f, 1.0f);
     }
-    TextPetName->color = *colors[num - 1];
 }
 
 void PetUI::ShowPetAttri(const PetAttri& attri) {
     Detail->SetActive(true);
     SetTextColor(attri.Quality);
     TextPetName->SetText(attri.Name);
-    UpdateExpAndLevel(attri);
-    TextPetLevel->SetText("Lv." + std::to_string(attri.Level));
-    ImageExpAmount->fillAmount = static_cast<float>(attri.CurExp) / BarNeed(attri.Level);
-    TextPetExp->SetText(std::to_string(attri.CurExp) + "/" +
-                        std::to_string(PetAttriManager::GetMaxEXP(attri.Level)));
+    ShowExpAndLevel(attri);
     if (Object* female = SexParent->Child("SexFemale")) female->SetActive(attri.Sex == GlobalConfig::FEMALE);
     if (Object* male = SexParent->Child("SexMale")) male->SetActive(attri.Sex == GlobalConfig::MALE);
     ResourceManager::Instance().LoadInto(*IconBottom,
@@ -286,6 +302,7 @@ void PetUI::ShowPetAttri(const PetAttri& attri) {
     TextAtkQua->SetText("战斗资质：" + std::to_string(attri.QualificationFight));
     TextResistQua->SetText("抵抗资质：" + std::to_string(attri.QualificationResistance));
     TextDexQua->SetText("灵动资质：" + std::to_string(attri.QualificationDexterity));
+    ShowQualificationBars(attri);
     TextLife->SetText("生命：" + std::to_string(attri.ItemHP));
     TextAtk->SetText("攻击：" + Span(attri.ItemMinATK, attri.ItemMaxATK));
     TextMagic->SetText("魔法：" + Span(attri.ItemMinMagic, attri.ItemMaxMagic));
@@ -299,7 +316,10 @@ void PetUI::ShowPetAttri(const PetAttri& attri) {
 }
 
 void PetUI::UpdateExpAndLevel(const PetAttri& attri) {
-    if (Model().selectedPetAttri.get() != &attri) return;
+    if (Model().selectedPetAttri.get() == &attri) ShowExpAndLevel(attri);
+}
+
+void PetUI::ShowExpAndLevel(const PetAttri& attri) {
     TextPetLevel->SetText("Lv." + std::to_string(attri.Level));
     ImageExpAmount->fillAmount = std::min(1.0f, static_cast<float>(attri.CurExp) / BarNeed(attri.Level));
     TextPetExp->SetText(std::to_string(attri.CurExp) + "/" +
@@ -350,10 +370,10 @@ void PetUI::PetPairClick(const std::shared_ptr<PetAttri>& pet) {
     if (pairngManager) pairngManager->InitPet(pet);
 }
 
-void PetUI::RemoveAllFlag(const PetAttri& attri, int /*petItemIndex*/) {
+void PetUI::RemoveAllFlag(PetAttri& attri, int /*petItemIndex*/) {
     if (!attri.newFlag) return;
     --newPetCount;
-    const_cast<PetAttri&>(attri).newFlag = false;
+    attri.newFlag = false;
     for (const ListKind kind : {ListKind::Main, ListKind::Pairing, ListKind::Result}) {
         for (const Ref<PetSelect>& item : ListOf(kind)) {
             if (item && item->petSelectAttri.get() == &attri) item->newFlalg->SetActive(false);

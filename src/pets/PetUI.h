@@ -1,7 +1,7 @@
-// The pet screen, one tab of the play scene: the pet list as a grid of items with a quality filter and the
-// count out of 20, and the detail card of the selected pet (name in its quality colour, level, experience,
-// sex, picture, four qualifications and nine fighting values) with the battle, rest, release and pairing
-// buttons.
+// The pet screen, one tab of the play scene: the pet list as a grid of items, each named in its quality's
+// colour, with a quality filter and the count out of 20, and the detail card of the selected pet (name in
+// its quality colour, level, experience, sex, picture, nine fighting values and the four qualifications with
+// their bars) with the battle, rest, release and pairing buttons.
 //
 // It keeps three item lists that mirror PetManager's list one to one and in its order: the main list, the
 // pairing candidates and a third list under "ResultContent" that the pairing result shows. Items come from
@@ -49,7 +49,10 @@ public:
     void InitPairingResultPanel(const PetAttri& pet);
     void InitPetPairingPanel();
     void filterPairingPet(const PetAttri& pet);
-    void RemoveAllFlag(const PetAttri& attri, int petItemIndex);
+    void RemoveAllFlag(PetAttri& attri, int petItemIndex);
+    // Writes a pet's name in the colour of its quality, outlined only when white, which the card would
+    // swallow. False for a quality outside 1 to 5, which leaves the text as it was.
+    bool PaintName(Text& text, int quality) const;
     void UnHighLightAllIitem(Object& selectParent);
 
     void PetButtonClick();
@@ -91,6 +94,8 @@ public:
     Ref<Text> TextLifeQua, TextAtkQua, TextResistQua, TextDexQua;
     Ref<Text> TextLife, TextAtk, TextMagic, TextDefence, TextMResist, TextAtkSpeed, TextAccuracy, TextAgility,
         TextLuck;
+    // The bars of body, fight, resistance and dexterity, in that order.
+    std::vector<Ref<Image>> qualificationBars;
     Ref<Text> PetCountInfo;
     Ref<PairngManager> pairngManager;
     // The name colours of qualities 1 to 5.
@@ -99,6 +104,9 @@ public:
     engine::Color colorEquipAttackSpeed{0x08 / 255.0f, 0x81 / 255.0f, 0xE1 / 255.0f, 1};
     engine::Color colorEquipAgility{0x87 / 255.0f, 0x14 / 255.0f, 0x83 / 255.0f, 1};
     engine::Color colorEquipLifeSteal{0xD2 / 255.0f, 0x36 / 255.0f, 0xEA / 255.0f, 1};
+    // The outline of a white name, in canvas pixels.
+    float whiteNameOutline = 0;
+    engine::Color nameOutlineColor;
 
 private:
     enum class ListKind { Main, Pairing, Result };
@@ -112,6 +120,9 @@ private:
     void PetSelectClick(const std::shared_ptr<PetAttri>& pet);
     void PetPairClick(const std::shared_ptr<PetAttri>& pet);
     void SetTextColor(int num);
+    // The level text and the experience bar of the detail view, whichever pet it shows.
+    void ShowExpAndLevel(const PetAttri& attri);
+    void ShowQualificationBars(const PetAttri& attri);
     void WriteCount();
 
     // The items asked of the pool; a rebuild drops what the one before asked for.

@@ -1,6 +1,8 @@
 #include "platform/DurableFile.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/DeviceClock.h"
 #include "platform/FileDescriptor.h"
 
 namespace platform {
@@ -22,6 +25,8 @@ void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_
     while (!content.empty()) {
         const auto written = write(file.Number(), content.data(), content.size());
         if (written < 0 && errno != EINTR) file.Fail("write", errno);
+        // A write that takes nothing would take nothing the next time too.
+        if (written == 0) file.Fail("write", EIO);
         if (written > 0) content = content.subspan(written);
     }
     if (fsync(file.Number()) != 0) file.Fail("sync", errno);
@@ -32,8 +37,19 @@ FileDescriptor FolderOf(const std::filesystem::path& path) {
 }
 
 // EINVAL comes from file systems that have no way to sync a folder.
+bool FolderSynced(const FileDescriptor& folder) {
+    return fsync(folder.Number()) == 0 || errno == EINVAL;
+}
+
 void SyncFolder(const FileDescriptor& folder) {
-    if (fsync(folder.Number()) != 0 && errno != EINVAL) folder.Fail("sync", errno);
+    if (!FolderSynced(folder)) folder.Fail("sync", errno);
+}
+
+// After a rename, which has happened whatever the sync brings.
+void SyncFolderOf(const std::filesystem::path& path, const FileDescriptor& folder) {
+    if (FolderSynced(folder)) return;
+    throw FolderNotSynced(errno, std::generic_category(),
+                          fmt::format("{} is in place, but its folder was not synced", path.string()));
 }
 
 }  // namespace
@@ -50,7 +66,7 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
         unlink(temporary.c_str());
         throw;
     }
-    SyncFolder(folder);
+    SyncFolderOf(path, folder);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
@@ -69,8 +85,25 @@ void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
         throw std::system_error(EEXIST, std::generic_category(), "cannot move a file to " + to.string());
     }
     std::filesystem::rename(from, to);
-    SyncFolder(FolderOf(to));
-    SyncFolder(FolderOf(from));
+    SyncFolderOf(to, FolderOf(to));
+    SyncFolderOf(to, FolderOf(from));
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(DeviceClock::Now()));
+    CreateFolders(folder);
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(std::filesystem::symlink_status(kept));
+         ++number) {
+        kept = folder / fmt::format("{}-{:%Y%m%d-%H%M%S}-{}{}", file.stem().string(), now, number,
+                                    file.extension().string());
+    }
+    try {
+        MoveFile(file, kept);
+    } catch (const FolderNotSynced& failure) {
+        spdlog::error("{}", failure.what());
+    }
+    return kept;
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {

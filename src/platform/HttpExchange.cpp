@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/WebAddress.h"
+
 namespace platform {
 namespace {
 
@@ -16,14 +18,6 @@ constexpr int FIRST_ERROR_STATUS = 400;
 
 void Check(CURLcode code) {
     if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
-}
-
-// curl would take the first word of a bare path for a host's name, and send the request there.
-bool IsWebAddress(const std::string& address) {
-    const auto opensWith = [&](std::string_view scheme) {
-        return curl_strnequal(address.c_str(), scheme.data(), scheme.size()) != 0;
-    };
-    return opensWith("http://") || opensWith("https://");
 }
 
 std::string EncodeAddress(std::string_view address) {
@@ -56,10 +50,12 @@ std::string HostsWithoutProxy() {
 
 void HttpExchange::Begin(CURLM* multi) {
     try {
-        if (!IsWebAddress(request.url)) Check(CURLE_UNSUPPORTED_PROTOCOL);
+        const std::string address = EncodeAddress(request.url);
+        // curl would take the first word of a bare path for a host's name, and send the request there.
+        if (!IsWebAddress(address)) Check(CURLE_UNSUPPORTED_PROTOCOL);
         easy.reset(curl_easy_init());
         Set(CURLOPT_PRIVATE, this);
-        Set(CURLOPT_URL, EncodeAddress(request.url).c_str());
+        Set(CURLOPT_URL, address.c_str());
         Set(CURLOPT_HEADERFUNCTION, OnHeader);
         Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, OnBody);

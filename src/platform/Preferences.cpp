@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/DurableFile.h"
 #include "platform/KeyValueFile.h"
 
 namespace platform {
@@ -44,6 +45,19 @@ void Preferences::Open(const std::filesystem::path& dataFolder) {
         if (std::filesystem::exists(file)) values = ReadKeyValueFile(file);
     } catch (const std::runtime_error& error) {
         spdlog::warn("Starting with empty preferences: {}", error.what());
+        SetAside(dataFolder);
+    }
+}
+
+// What the file held may still be wanted, such as the flag that keeps a gate open. Until it is safe in the
+// backups, nothing is written over it.
+void Preferences::SetAside(const std::filesystem::path& dataFolder) {
+    try {
+        const auto kept = platform::SetAside(file, dataFolder / "Backups");
+        spdlog::warn("The earlier preferences are kept as {}", kept.string());
+    } catch (const std::system_error& error) {
+        spdlog::error("The preferences stay in memory: {}", error.what());
+        file.clear();
     }
 }
 

@@ -10,7 +10,9 @@ namespace platform {
 
 class Preferences {
 public:
-    // Forgets the values held so far. Until the first call, values live in memory only.
+    // Forgets the values held so far. Until the first call, values live in memory only. A file that
+    // cannot be read is moved into the folder's "Backups", or else left alone while the values live in
+    // memory.
     static void Open(const std::filesystem::path& dataFolder);
 
     static bool HasKey(std::string_view key);
@@ -20,6 +22,9 @@ public:
 
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);
+
+private:
+    static void SetAside(const std::filesystem::path& dataFolder);
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ public:
     void ShowPurifyDialog() const;
     void ShowBlessOilDialog() const;
     void InitOffLineDialog() const;
-    // Whole seconds since the game was left idling, by the game clock.
+    // Whole seconds since the game was left idling, by the game clock, and never below 0.
     static std::int64_t GetOffLineTimeDif();
     // The seconds one wave took while idling; 0 when the save has no such figure.
     static float GetOffLineWave();

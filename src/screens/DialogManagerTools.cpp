@@ -1,4 +1,6 @@
 // The tool dialogs and the question about the time away.
+#include <algorithm>
+
 #include "character/PlayerDataManager.h"
 #include "core/TimeManager.h"
 #include "screens/DialogManager.h"
@@ -22,8 +24,10 @@ void DialogManager::InitOffLineDialog() const {
     if (dialogUI) dialogUI->InitOffLineCheckDialog(GetOffLineTimeDif(), GetOffLineWave());
 }
 
+// A clock moved back since the idle start gives no time away rather than less than none.
 std::int64_t DialogManager::GetOffLineTimeDif() {
-    return TimeManager::Instance().GetCurTimeStamp() - PlayerDataManager::Instance().playerData->OffLineTime;
+    return std::max<std::int64_t>(
+        0, TimeManager::Instance().GetCurTimeStamp() - PlayerDataManager::Instance().playerData->OffLineTime);
 }
 
 float DialogManager::GetOffLineWave() {

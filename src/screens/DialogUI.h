@@ -7,16 +7,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "character/SaveData.h"
 #include "core/EngineTypes.h"
+#include "engine/base/Color.h"
 
 namespace game {
 
 class FightManager;
 class ItemTile;
+enum class FightType;
 
 class DialogUI : public Component {
 public:
@@ -63,6 +66,8 @@ private:
 
     struct ItemPane {
         void Show(const ItemData& item) const;
+        // The attribute lines again, each value marked where it beats or trails the rival's.
+        void ShowAgainst(const ItemData& item, const ItemData& rival, const DialogUI& marks) const;
 
         Ref<Object> root;
         Ref<ItemTile> image;
@@ -91,6 +96,8 @@ private:
                       std::function<void(int)> move);
     void DearIsLock(const BagItemAttr& stack, int index);
     void UpdateCurPageInfo(const BagItemAttr& stack) { OpenItemDialog(cur, *stack.ItemData); }
+    // Marks the values of the tapped item and of the worn one beside it against each other.
+    void MarkRivals(const ItemData& tapped);
 
     // ---- Fight entry (DialogUIFight.cpp) ----
     void DeclareFightDialogs(Fields& fields);
@@ -98,6 +105,8 @@ private:
     void MongenFight(int mongenId);
     void MonsterFight(int bossId);
     void PetFight(int petId);
+    // The challenge of a boss or a wild pet that is ready, and otherwise the countdown until it is.
+    void OfferFight(int fightId, FightType type);
     // While the boss or species cools down: counts down each 1.1 s, and offers the fight once it is back.
     Routine DialogTimer(int fightId, int fightType);
     void BindChallenge(std::function<void()> start);
@@ -129,6 +138,11 @@ private:
     Ref<Object> otherwearState;
     Ref<Object> compareTitle;
     Ref<Object> tapGuard;  // unseen, over the whole item dialog
+    // The arrows after a value that beats the other item's, and after one that trails it.
+    std::string higherMark;
+    std::string lowerMark;
+    engine::Color higherColor;
+    engine::Color lowerColor;
 
     Ref<Object> itemNumberDialog;
     Ref<Text> itemNumber;

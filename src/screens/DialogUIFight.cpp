@@ -20,6 +20,38 @@
 
 namespace game {
 
+namespace {
+
+// The cooldown of a boss fight or of a pet fight, the only two that wait for one.
+bool IsReady(FightType type, int fightId) {
+    return type == FightType::BossFight ? BossChallengeManager::Instance().CheckBossCountdown(fightId)
+                                        : PetChallengeManager::Instance().CheckPetCountdown(fightId);
+}
+
+std::int64_t CooldownLeft(FightType type, int fightId) {
+    return type == FightType::BossFight ? BossChallengeManager::Instance().GetCountdownById(fightId)
+                                        : PetChallengeManager::Instance().GetCountdownById(fightId);
+}
+
+void RecordCooldown(FightType type, int fightId) {
+    if (type == FightType::BossFight) {
+        BossChallengeManager::Instance().RecordBossCountdown(fightId);
+    } else {
+        PetChallengeManager::Instance().RecordPetCountdown(fightId);
+    }
+}
+
+void StartFight(FightManager* fight, FightType type, int fightId) {
+    if (!fight) return;
+    if (type == FightType::BossFight) {
+        fight->StartBossFight(fightId);
+    } else {
+        fight->StartPetFight(fightId);
+    }
+}
+
+}  // namespace
+
 void DialogUI::DeclareFightDialogs(Fields& fields) {
     fields("fightManager", fightManager);
     fields("fightDialog", fightDialog);
@@ -97,18 +129,7 @@ void DialogUI::MonsterFight(int bossId) {
         fightDialog->SetActive(false);
         return;
     }
-    spdlog::debug("targetId: {}", bossId);
-    if (BossChallengeManager::Instance().CheckBossCountdown(bossId)) {
-        BindChallenge([fight = fightManager, bossId] {
-            if (fight) fight->StartBossFight(bossId);
-            BossChallengeManager::Instance().RecordBossCountdown(bossId);
-        });
-        return;
-    }
-    challengeButton->GetObject().SetActive(false);
-    countDownPart->SetActive(true);
-    dialogTimer.Stop();
-    dialogTimer = StartRoutine(DialogTimer(bossId, static_cast<int>(FightType::BossFight)));
+    OfferFight(bossId, FightType::BossFight);
 }
 
 void DialogUI::StartToFightPet(int petId) {
@@ -126,48 +147,40 @@ void DialogUI::StartToFightPet(int petId) {
 }
 
 void DialogUI::PetFight(int petId) {
-    spdlog::debug("targetId: {}", petId);
-    if (PetChallengeManager::Instance().CheckPetCountdown(petId)) {
-        BindChallenge([fight = fightManager, petId] {
-            if (fight) fight->StartPetFight(petId);
-            PetChallengeManager::Instance().RecordPetCountdown(petId);
+    OfferFight(petId, FightType::PetFight);
+}
+
+void DialogUI::OfferFight(int fightId, FightType type) {
+    spdlog::debug("targetId: {}", fightId);
+    if (IsReady(type, fightId)) {
+        BindChallenge([fight = fightManager, type, fightId] {
+            StartFight(fight.Get(), type, fightId);
+            RecordCooldown(type, fightId);
         });
         return;
     }
     challengeButton->GetObject().SetActive(false);
     countDownPart->SetActive(true);
     dialogTimer.Stop();
-    dialogTimer = StartRoutine(DialogTimer(petId, static_cast<int>(FightType::PetFight)));
+    dialogTimer = StartRoutine(DialogTimer(fightId, static_cast<int>(type)));
 }
 
 Routine DialogUI::DialogTimer(int fightId, int fightType) {
-    const bool boss = fightType == static_cast<int>(FightType::BossFight);
-    const auto left = [boss, fightId] {
-        return boss ? BossChallengeManager::Instance().GetCountdownById(fightId)
-                    : PetChallengeManager::Instance().GetCountdownById(fightId);
-    };
-    tempTime = left();
+    const auto type = static_cast<FightType>(fightType);
+    tempTime = CooldownLeft(type, fightId);
     while (countDownPart->IsShown() && fightDialog->IsShown()) {
         if (tempTime <= 0) {
             bossCountDown->SetText("00:00:00");
-            const bool back = boss ? BossChallengeManager::Instance().CheckBossCountdown(fightId)
-                                   : PetChallengeManager::Instance().CheckPetCountdown(fightId);
-            if (back) {
+            if (IsReady(type, fightId)) {
                 countDownPart->SetActive(false);
                 challengeButton->GetObject().SetActive(true);
-                BindChallenge([fight = fightManager, boss, fightId] {
-                    if (!fight) return;
-                    if (boss) {
-                        fight->StartBossFight(fightId);
-                    } else {
-                        fight->StartPetFight(fightId);
-                    }
-                });
+                BindChallenge(
+                    [fight = fightManager, type, fightId] { StartFight(fight.Get(), type, fightId); });
                 co_return;
             }
         } else {
             bossCountDown->SetText(TimeManager::GetCountdownString(tempTime));
-            tempTime = left();
+            tempTime = CooldownLeft(type, fightId);
         }
         spdlog::debug("Boss count down!!!!!!!!");
         co_await TimeManager::Instance().WaitFor1;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "character/BagItemManager.h"
 #include "character/EquipDataManager.h"
@@ -22,6 +23,14 @@ namespace game {
 namespace {
 
 constexpr float DOUBLE_TAP_SECONDS = 0.35f;
+
+// "#RRGGBB", as a colour tag of a text wants it.
+std::string Hex(const engine::Color& color) {
+    const auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
 
 const ItemSlots& BagSlots() {
     return *BagItemManager::Instance().bagItemAttrs;
@@ -53,6 +62,10 @@ void DialogUI::DeclareItemDialogs(Fields& fields) {
     fields("otherwearState", otherwearState);
     fields("compareTitle", compareTitle);
     fields("tapGuard", tapGuard);
+    fields("higherMark", higherMark);
+    fields("lowerMark", lowerMark);
+    fields("higherColor", higherColor);
+    fields("lowerColor", lowerColor);
     fields.Action("CloseAllButtonsAndPages", [this] { CloseAllButtonsAndPages(); });
 }
 
@@ -77,6 +90,7 @@ void DialogUI::DealCompareDialog(int index) {
                  [index](int count) { BagItemManager::Instance().DropItem(index, count); });
     DearIsLock(stack, index);
     UpdateCurPageInfo(stack);
+    if (BagItemManager::CheckIsEquipment(stack)) MarkRivals(*stack.ItemData);
     StartRoutine(SitOutDoubleTap());
 }
 
@@ -162,6 +176,23 @@ void DialogUI::ItemPane::Show(const ItemData& item) const {
     spAttr->SetText(BagItemManager::DealItemSPAttrInfo(item));
     weight->SetText(fmt::format("{}kg", row.weight));
     condition->SetText(BagItemManager::DealItemConditionInfo(row.id));
+}
+
+void DialogUI::MarkRivals(const ItemData& tapped) {
+    const EquipConfig& row = CsvDataMgr::EquipTable.Require(tapped.ItemId);
+    const ItemData* worn = EquipDataManager::Instance().GetWorn(row.type, tapped.ItemId);
+    if (!worn) return;
+    cur.ShowAgainst(tapped, *worn, *this);
+    other.ShowAgainst(*worn, tapped, *this);
+}
+
+void DialogUI::ItemPane::ShowAgainst(const ItemData& item, const ItemData& rival,
+                                     const DialogUI& marks) const {
+    const std::string higher = fmt::format(" <color={}>{}</color>", Hex(marks.higherColor), marks.higherMark);
+    const std::string lower = fmt::format(" <color={}>{}</color>", Hex(marks.lowerColor), marks.lowerMark);
+    const BagItemManager::Rival against{rival, higher, lower};
+    attr->SetText(BagItemManager::DealItemAttrInfo(item, &against));
+    spAttr->SetText(BagItemManager::DealItemSPAttrInfo(item, &against));
 }
 
 Button& DialogUI::ButtonFor(Role role) const {

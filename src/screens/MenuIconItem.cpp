@@ -1,5 +1,7 @@
 #include "screens/MenuIconItem.h"
 
+#include <algorithm>
+
 #include "character/SaveDataManager.h"
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
@@ -23,9 +25,14 @@ void MenuIconItem::Declare(Fields& fields) {
 
 void MenuIconItem::ChecckTime() {
     auto& bless = BlessManager::Instance();
-    const std::int64_t now = TimeManager::Instance().GetCurrentTimestamp();
+    auto& clock = TimeManager::Instance();
+    const std::int64_t now = clock.GetCurrentTimestamp();
+    // A creation ahead of now was stamped before the clock was moved back; from now on the window is
+    // never longer than a whole blessing.
+    std::int64_t& created = SaveDataManager::Instance().saveData->createTimeStamp;
+    created = clock.NoLaterThan(created, 0);
     // Both are Unix times, so the window is as long in every time zone.
-    endTimestamp = SaveDataManager::Instance().saveData->createTimeStamp + BlessManager::BLESS_SECONDS;
+    endTimestamp = created + BlessManager::BLESS_SECONDS;
     countdownRoutine.Stop();
     if (endTimestamp < now) {
         bless.blessMultiply = 1;
@@ -34,7 +41,9 @@ void MenuIconItem::ChecckTime() {
         return;
     }
     bless.blessMultiply = BlessManager::BLESSED;
-    const std::int64_t remaining = endTimestamp - TimeManager::TimeTimestamp(TimeManager::GetCurrentTime());
+    // The fresh reading may run behind the game clock, but the blessing ends by the game clock.
+    const std::int64_t remaining = std::min(
+        endTimestamp - TimeManager::TimeTimestamp(TimeManager::GetCurrentTime()), endTimestamp - now);
     countdownRoutine = StartRoutine(countDown(remaining));
 }
 

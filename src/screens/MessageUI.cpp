@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/PoolManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/MessageManager.h"
+#include "screens/UIManager.h"
 
 namespace game {
 
@@ -29,11 +32,17 @@ void MessageUI::Declare(Fields& fields) {
     fields("messageDialogText", messageDialogText);
     fields("animationDuration", animationDuration);
     fields("scaleDuration", scaleDuration);
+    fields.Optional("standOn", standOn);
 }
 
 void MessageUI::Start() {
     MessageManager::Register(*this);
+    restingY = expandPage->transform.LocalPosition().y;
     OpenUnExpandPage();
+}
+
+void MessageUI::LateUpdate() {
+    if (expanded) RaiseExpandPage();
 }
 
 void MessageUI::AddMessage(std::string line) {
@@ -47,12 +56,17 @@ void MessageUI::AddDialogMessage(std::string_view message, Button* originalButto
 }
 
 void MessageUI::OpenExpandPage() {
+    // The unfolded log lies under the panels, which would hide it.
+    UIManager::CloseOpenPanel();
+    expanded = true;
     MoveExpandPage(0);
+    RaiseExpandPage();
     unExpandPage->SetActive(false);
     expandButton->onClick.SetListener(*this, [this] { OpenUnExpandPage(); });
 }
 
 void MessageUI::OpenUnExpandPage() {
+    expanded = false;
     MoveExpandPage(OUT_OF_SIGHT);
     unExpandPage->SetActive(true);
     unExpandButton->onClick.SetListener(*this, [this] { OpenExpandPage(); });
@@ -118,6 +132,17 @@ void MessageUI::ShowMessageBox(Button* originalButton) {
 void MessageUI::MoveExpandPage(float x) {
     expandPage->SetActive(true);
     expandPage->transform.SetLocalPosition({x, expandPage->transform.LocalPosition().y, 0});
+}
+
+void MessageUI::RaiseExpandPage() {
+    float y = restingY;
+    if (standOn && standOn->IsShown()) {
+        // The log's own bottom is where the unfolded list rests.
+        const float rise = standOn->transform.WorldRect().max.y - GetTransform().WorldRect().min.y;
+        y += std::max(rise, 0.0f);
+    }
+    const Vec3 at = expandPage->transform.LocalPosition();
+    if (at.y != y) expandPage->transform.SetLocalPosition({at.x, y, 0});
 }
 
 }  // namespace game

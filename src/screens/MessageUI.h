@@ -16,6 +16,8 @@ public:
 
     void Declare(Fields& fields) override;
     void Start() override;
+    // Keeps the unfolded list standing on `standOn` while that is shown.
+    void LateUpdate() override;
 
     void AddMessage(std::string line);
     // Pop-ups overlap: a second one takes over the box, and the first to end hides it.
@@ -33,6 +35,9 @@ private:
     void DropRowsBeyond(int most);
     void ShowMessageBox(Button* originalButton);
     void MoveExpandPage(float x);
+    // The unfolded list rises onto the top of `standOn` while that is shown, so that it covers none of the
+    // buttons there; otherwise it rests on the folded line's place.
+    void RaiseExpandPage();
 
     Ref<Button> unExpandButton;
     Ref<Button> expandButton;
@@ -42,11 +47,15 @@ private:
     Ref<Object> expandPage;
     Ref<Object> messageDialog;
     Ref<Text> messageDialogText;
+    // A row of buttons lying in the unfolded list's way (the fight's), or empty.
+    Ref<Object> standOn;
     float animationDuration = 1;
     float scaleDuration = 1;
     Vec3 originalPosition1{0};
     Vec3 originalScale{1};
     Vec3 originalPosition{0};
+    bool expanded = false;
+    float restingY = 0;
     // Rows may arrive out of turn, so each takes the oldest line that has none yet.
     std::deque<std::string> linesWithoutRow;
 };

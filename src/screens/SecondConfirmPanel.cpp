@@ -14,6 +14,7 @@ void SecondConfirmPanel::Declare(Fields& fields) {
 }
 
 void SecondConfirmPanel::Start() {
+    listening = this;
     GlobalEvent::AddEvent(EventDefine::SECONDCONFIRM, {*this, &SecondConfirmPanel::Ask});
 }
 

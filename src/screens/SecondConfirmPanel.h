@@ -12,7 +12,12 @@ public:
     void Declare(Fields& fields) override;
     void Start() override;
 
+    // True while a panel of the scene shown now hears the question.
+    static bool IsListening() { return static_cast<bool>(listening); }
+
 private:
+    static inline Ref<SecondConfirmPanel> listening;
+
     void Ask(const EventArgs& args);
 
     Ref<Object> SecondConfirmObj;

@@ -129,7 +129,12 @@ void SettingUI::IntensifyPage() {
 
 void SettingUI::CunDang() {
     GameSaveManager::Instance().NormalSave(*this, [this](bool written) {
-        if (written) MessageManager::DialogMessage("存档成功！", ButtonOf(Entry::Save));
+        // A character without a level or a name is not saved, and that is no failure to speak of.
+        if (written) {
+            MessageManager::DialogMessage("存档成功！", ButtonOf(Entry::Save));
+        } else if (GameSaveManager::MaySave()) {
+            MessageManager::DialogMessage(GameSaveManager::FAILED_NOTICE, ButtonOf(Entry::Save));
+        }
     });
 }
 

@@ -20,6 +20,12 @@ void UIManager::ShowPanel(Object& panel, Object* selected, Object* unSelected) {
     SetOpen(true, &panel, selected, unSelected);
 }
 
+void UIManager::CloseOpenPanel() {
+    // A page closed by opening a tab's marker in its place has no selected marker, and is no tab's panel.
+    if (!curPanel || !curSelected || !curPanel->IsActive()) return;
+    ClosePanel(*curPanel, curSelected.Get(), curUnSelected.Get());
+}
+
 void UIManager::ClosePanel(Object& panel, Object* selected, Object* unSelected) {
     SetOpen(false, &panel, selected, unSelected);
 }

@@ -17,6 +17,8 @@ public:
     static void ShowPanel(Object& panel, Object* selected, Object* unSelected);
     // What a tab does when pressed while it is open. The switch goes on remembering it.
     static void ClosePanel(Object& panel, Object* selected, Object* unSelected);
+    // Closes the tab's panel that is open, as its tab would, so that what lies under it shows.
+    static void CloseOpenPanel();
 
     Ref<StateUI> stateUI;
     Ref<BossChallengeUI> bossChallengeUI;

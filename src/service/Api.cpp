@@ -17,14 +17,22 @@ enum class Code { Granted = 0, Refused = 1, Failed = 2 };
 constexpr std::string_view DOWNLOAD_PATH = "/zu/file.do";
 constexpr auto YUAN_BAO = "yuanBao";
 constexpr auto SAVE_POINTS = "savePoints";
+// The service's own count of the day's premium videos, apart from the one that the game raises.
+constexpr auto YUAN_BAO_REWARDS = "yuanBaoRewards";
 constexpr int MAX_YUAN_BAO_CHANGE = 1'000'000;
 constexpr std::size_t MAX_OPEN_ID_BYTES = 256;
 
 constexpr std::pair<const char*, bool> SWITCHES[] = {
     {"archive_AD_switch", true}, {"yuanBao_AD_switch", true}, {"switch_down_gameurl", false}};
-constexpr std::pair<const char*, const char*> VALUES[] = {
-    {"MaxYuanBaoNum", "100"}, {"YuanBaoNum", "10"},      {"SwitchVersionCode", "0"},
-    {"MaxRewardADNum", "10"}, {"MaxDownloadADNum", "5"}, {"MaxDownLoadDotNum", "20"}};
+// The premium page's limits: the balance that a video fills up to, what a video pays, and the day's count
+// of videos above which no more are offered.
+constexpr int MAX_YUAN_BAO = 100;
+constexpr int YUAN_BAO_PER_VIDEO = 10;
+constexpr int MAX_YUAN_BAO_VIDEOS = 10;
+constexpr std::pair<const char*, int> VALUES[] = {
+    {"MaxYuanBaoNum", MAX_YUAN_BAO}, {"YuanBaoNum", YUAN_BAO_PER_VIDEO},
+    {"SwitchVersionCode", 0},        {"MaxRewardADNum", MAX_YUAN_BAO_VIDEOS},
+    {"MaxDownloadADNum", 5},         {"MaxDownLoadDotNum", 20}};
 
 Reply Envelope(Code code, std::string_view message, const Json& data = nullptr) {
     const Json envelope = {{"code", code}, {"msg", message}, {"url", ""}, {"data", data}};
@@ -43,7 +51,7 @@ Json AdConfig() {
     }
     Json values = Json::array();
     for (const auto& [name, value] : VALUES)
-        values.push_back({{"adType", name}, {"appKey", value}, {"remark", ""}});
+        values.push_back({{"adType", name}, {"appKey", std::to_string(value)}, {"remark", ""}});
 
     const auto now = std::chrono::floor<std::chrono::milliseconds>(platform::DeviceClock::Now());
     // This token opens nothing, so it is not kept.
@@ -121,13 +129,15 @@ Reply Api::Route(const Request& request) {
     return {.status = Reply::NOT_FOUND};
 }
 
-Parameters Api::ReadSigned(const Request& request) const {
+// Only after the signature, so that nobody without the salt fills what the guard remembers.
+Parameters Api::ReadSigned(const Request& request) {
     Parameters parameters(request.parameters);
     parameters.CheckSignature(secrets);
+    signedRequests.Take(parameters, platform::DeviceClock::Now());
     return parameters;
 }
 
-Api::Call Api::Authorize(const Request& request) const {
+Api::Call Api::Authorize(const Request& request) {
     Parameters parameters = ReadSigned(request);
     const auto account = loginTokens.AccountOf(parameters.Text("token"));
     if (!account) throw Refusal("not logged in");
@@ -158,8 +168,20 @@ std::string Api::GetYuanBao(const Call& call) {
 
 std::string Api::EditYuanBao(const Call& call) {
     const int count = call.parameters.Integer("yuanBaoCount", 0, MAX_YUAN_BAO_CHANGE);
-    const bool adds = call.parameters.Integer("useType", 0, 1) == 1;
-    return std::to_string(OpenLedger().ChangeBalance(call.account, YUAN_BAO, adds ? count : -count));
+    Ledger& accounts = OpenLedger();
+    if (call.parameters.Integer("useType", 0, 1) == 0) {
+        return std::to_string(accounts.ChangeBalance(call.account, YUAN_BAO, -count));
+    }
+    // An addition is a video's reward, which the game pays while the balance is below the cap, up to the
+    // cap, and while the day's count is not above the maximum. The service counts for itself, so that a
+    // game that skips those checks or the count gets no more.
+    const int balance = accounts.Balance(call.account, YUAN_BAO);
+    if (balance >= MAX_YUAN_BAO) throw Refusal("the balance has reached the cap");
+    if (count > YUAN_BAO_PER_VIDEO || balance + count > MAX_YUAN_BAO) throw Refusal("a video pays less");
+    if (accounts.CountToday(call.account, YUAN_BAO_REWARDS) > MAX_YUAN_BAO_VIDEOS) {
+        throw Refusal("the day's videos are used up");
+    }
+    return std::to_string(accounts.AddReward(call.account, YUAN_BAO, count, YUAN_BAO_REWARDS));
 }
 
 std::string Api::GetPoints(const Call& call) {

@@ -1,6 +1,8 @@
 // The paths of the platform and the game server. The two launch requests are open to anyone, the login
-// must be signed, and all the others must be signed and carry the login's token. A cloud file's address
-// holds a ticket that is good for that file alone. For one thread at a time.
+// must be signed, and all the others must be signed and carry the login's token. A signed request is taken
+// once, and only near the service's clock. A cloud file's address holds a ticket that is good for that file
+// alone. Additions of premium currency are held to the limits that the configuration hands out, as the game
+// itself applies them. For one thread at a time.
 //
 // The login does not need the database: the player's local save lies behind it, and must stay within
 // reach even when the disk is full.
@@ -14,6 +16,7 @@
 #include "service/Messages.h"
 #include "service/Parameters.h"
 #include "service/Passes.h"
+#include "service/ReplayGuard.h"
 #include "service/Secrets.h"
 
 namespace service {
@@ -33,8 +36,8 @@ private:
     };
 
     Reply Route(const Request& request);
-    Parameters ReadSigned(const Request& request) const;
-    Call Authorize(const Request& request) const;
+    Parameters ReadSigned(const Request& request);
+    Call Authorize(const Request& request);
     Ledger& OpenLedger();
 
     Reply Login(const Request& request);
@@ -56,6 +59,7 @@ private:
     std::string baseUrl;
     // Empty after a failure, so that the next request opens and checks the file afresh.
     std::optional<Ledger> ledger;
+    ReplayGuard signedRequests;
     Passes loginTokens;
     Passes fileTickets;
 };

@@ -99,6 +99,15 @@ int Ledger::ChangeBalance(const std::string& account, const std::string& currenc
     return static_cast<int>(amount);
 }
 
+int Ledger::AddReward(const std::string& account, const std::string& currency, int amount,
+                      const std::string& counter) {
+    SQLite::Transaction transaction(*database);
+    const int balance = ChangeBalance(account, currency, amount);
+    RaiseCount(account, counter);
+    transaction.commit();
+    return balance;
+}
+
 int Ledger::CountToday(const std::string& account, const std::string& counter) {
     return NumberOrZero(Prepare(*database,
                                 "SELECT count FROM counters WHERE account = ? AND counter = ? AND day = ?",

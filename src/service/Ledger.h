@@ -28,6 +28,10 @@ public:
     // Returns the new balance. One below zero or above the maximum is a Refusal.
     int ChangeBalance(const std::string& account, const std::string& currency, int change);
 
+    // Changes the balance and raises the counter together, or neither. Returns the new balance.
+    int AddReward(const std::string& account, const std::string& currency, int amount,
+                  const std::string& counter);
+
     // Days begin at midnight in UTC+8, by the device clock.
     int CountToday(const std::string& account, const std::string& counter);
     // Returns the new count.

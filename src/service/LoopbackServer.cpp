@@ -13,8 +13,14 @@ namespace service {
 namespace {
 
 constexpr auto HOST = "127.0.0.1";
-// Two, so that one slow client does not hold up the others.
-constexpr std::size_t WORKERS = 2;
+// Each connection has a worker to itself, so there are enough for the game's own requests while another
+// program holds a few connections open. Such a connection is cut off after IDLE of silence, and once the
+// request it has begun is not in after REQUEST_TIME, so that none holds a worker for long.
+constexpr std::size_t WORKERS = 8;
+constexpr std::chrono::seconds IDLE(2);
+constexpr std::chrono::seconds REQUEST_TIME(5);
+// The game gives up on a download after 30 s.
+constexpr std::chrono::seconds EXCHANGE_TIME(30);
 // Bounded, because matching takes stack for every letter: megabytes for the longest path.
 constexpr auto ANY_PATH = ".{1,100}";
 
@@ -40,6 +46,37 @@ Request View(const httplib::Request& request) {
             .parameters = query == target.npos ? request.body : target.substr(query + 1),
             .file = file == request.files.end() ? std::string_view() : file->second.content};
 }
+
+// A connection's stream that fails once its time is up. httplib's own time-out holds for each read and write
+// alone, and a client that sends a letter at a time never meets it.
+class TimedStream : public httplib::Stream {
+public:
+    explicit TimedStream(httplib::Stream& stream)
+        : stream(stream), readsEnd(Clock::now() + REQUEST_TIME), writesEnd(Clock::now() + EXCHANGE_TIME) {}
+
+    bool is_readable() const override { return stream.is_readable(); }
+    bool is_writable() const override { return stream.is_writable(); }
+    ssize_t read(char* ptr, size_t size) override {
+        return Clock::now() < readsEnd ? stream.read(ptr, size) : -1;
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        return Clock::now() < writesEnd ? stream.write(ptr, size) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        stream.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        stream.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return stream.socket(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    httplib::Stream& stream;
+    Clock::time_point readsEnd;
+    Clock::time_point writesEnd;
+};
 
 }  // namespace
 
@@ -81,8 +118,9 @@ public:
 private:
     bool process_and_close_socket(socket_t client) override {
         const auto answerOnce = [this](httplib::Stream& stream) {
+            TimedStream timed(stream);
             bool closed = false;
-            return process_request(stream, true, closed, nullptr);
+            return process_request(timed, true, closed, nullptr);
         };
         const bool answered =
             Admit(client) && httplib::detail::process_client_socket(client, read_timeout_sec_, 0,
@@ -133,6 +171,7 @@ void LoopbackServer::Serve(const std::stop_token& stop, const Handler& handler) 
         response.set_header("Date", HttpDate());
     });
     listener->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    listener->set_read_timeout(IDLE);
 
     const std::stop_callback onStop(stop, [this] { listener->Stop(); });
     listener->Run();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "service/Messages.h"
 
@@ -76,14 +77,19 @@ const std::string& Parameters::Text(const std::string& key) const {
     return found->second;
 }
 
-int Parameters::Integer(const std::string& key, int least, int most) const {
+template <std::integral Number>
+Number Parameters::Integer(const std::string& key, Number least, Number most) const {
     const std::string& text = Text(key);
-    int number = 0;
+    Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number < least || number > most) {
         throw Refusal(key + " is out of range");
     }
     return number;
 }
+
+template int Parameters::Integer(const std::string& key, int least, int most) const;
+template std::int64_t Parameters::Integer(const std::string& key, std::int64_t least,
+                                          std::int64_t most) const;
 
 }  // namespace service

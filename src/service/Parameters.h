@@ -1,6 +1,7 @@
 // The key=value pairs of a request, decoded. Whatever is wrong with them is thrown as a Refusal.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ public:
 
     const std::string& Text(const std::string& key) const;
     // Both ends are allowed.
-    int Integer(const std::string& key, int least, int most) const;
+    template <std::integral Number>
+    Number Integer(const std::string& key, Number least, Number most) const;
 
 private:
     std::string PlainText() const;

@@ -8,6 +8,14 @@
 
 namespace game::CountdownLabel {
 
+namespace {
+
+// Map units above the marker's spot: clear of the pin at the top of its float and of the avatar's head when
+// the avatar stands on the marker after a fight.
+constexpr float ABOVE = 2.05f;
+
+}  // namespace
+
 void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived) {
     PoolManager::GetObj(owner, GlobalConfig::PrefabCountDownText,
                         [at = Ref<Object>(&marker), arrived = std::move(arrived)](Object* label) {
@@ -18,7 +26,7 @@ void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived
                                 return PoolManager::PushObj(GlobalConfig::PrefabCountDownText, *label);
                             label->name = "CountDownText";
                             label->SetParent(at.Get());
-                            label->transform.SetLocalPosition({0, 1.25f, 0});
+                            label->transform.SetLocalPosition({0, ABOVE, 0});
                             arrived(*text);
                         });
 }

@@ -8,7 +8,8 @@
 
 namespace game::CountdownLabel {
 
-// Puts a label 1.25 units above the marker and hands over its text, unless `owner` has ended by then.
+// Puts a label above the marker, clear of its pin and of the avatar on it, and hands over its text, unless
+// `owner` has ended by then.
 void Take(const Owner& owner, Object& marker, std::function<void(Text&)> arrived);
 // Sends the label back to its pool, if there is one, and forgets it.
 void Give(Ref<Text>& text);

@@ -1,5 +1,7 @@
 #include "world/MonsterPos.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "config/CsvDataMgr.h"
@@ -27,6 +29,7 @@ constexpr int WAVE_FRAME = 999999;
 void MonsterPos::Declare(Fields& fields) {
     fields("mCurSpriteRenderer", mCurSpriteRenderer);
     fields("mFrameSprite", mFrameSprite);
+    fields.Optional("mNameText", mNameText);
 }
 
 void MonsterPos::OnEnable() {
@@ -60,6 +63,7 @@ void MonsterPos::ShowMonsterIcon(int mongenId) {
     if (monsterConfig) {
         resources.LoadInto(*mCurSpriteRenderer,
                            GlobalConfig::PathMonsterIcon + std::to_string(monsterConfig->icon));
+        if (mNameText) mNameText->SetText(fmt::format("{} Lv.{}", monsterConfig->Name, monsterConfig->Lvl));
     }
 }
 

@@ -1,5 +1,5 @@
-// A spawn-point marker on the map, named by its spawn point: the monster it stands for in its frame and,
-// while its boss is away, the time until it is back over it.
+// A spawn-point marker on the map, named by its spawn point: the monster it stands for in its frame, its name
+// and level under it and, while its boss is away, the time until it is back over it.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ public:
 
     Ref<Image> mCurSpriteRenderer;
     Ref<Image> mFrameSprite;
+    Ref<Text> mNameText;  // the pill under the pin: the monster's name and level
     const MonsterConfig* monsterConfig = nullptr;
     Ref<Text> MonsterCountdownText;  // empty when no label is shown
     RoutineHandle CountdownRoutine;

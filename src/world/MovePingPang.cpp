@@ -19,13 +19,17 @@ void MovePingPang::Start() {
 
 void MovePingPang::Up() {
     // The map is laid out in units, so a local offset is one in the world too.
+    const float by = floatAmplitude - lifted;
+    lifted = floatAmplitude;
     engine::Tween(*this, GetObject(), floatDuration, engine::ease::OutQuad)
-        .LocalMoveBy(Vec3(0, floatAmplitude, 0), [this] { Down(); });
+        .LocalMoveBy(Vec3(0, by, 0), [this] { Down(); });
 }
 
 void MovePingPang::Down() {
+    const float by = -lifted;
+    lifted = 0;
     engine::Tween(*this, GetObject(), floatDuration, engine::ease::InQuad)
-        .LocalMoveBy(Vec3(0, -floatAmplitude, 0), [this] { Up(); });
+        .LocalMoveBy(Vec3(0, by, 0), [this] { Up(); });
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // Lets a map marker bob up and down for good: up by `floatAmplitude` over `floatDuration`, easing out,
-// then down again, easing in. The amplitude is read at each swing, so 0 holds the marker where the
-// running swing ends.
+// then down again, easing in. The amplitude is read at each swing, so 0 brings the marker to rest on its
+// spot once the running swing ends, where its name pill stays clear of the avatar standing on it.
 #pragma once
 
 #include "core/EngineTypes.h"
@@ -21,6 +21,8 @@ public:
 private:
     void Up();
     void Down();
+
+    float lifted = 0;  // how far above its spot the running swing leaves the marker
 };
 
 }  // namespace game

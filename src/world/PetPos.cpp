@@ -28,6 +28,7 @@ std::map<int, std::int64_t>& Stamps() {
 
 void PetPos::Declare(Fields& fields) {
     fields("pCurSpriteRenderer", pCurSpriteRenderer);
+    fields.Optional("pNameText", pNameText);
 }
 
 void PetPos::Start() {
@@ -41,6 +42,7 @@ void PetPos::ShowPetIcon(int petId) {
     ResourceManager::Instance().LoadInto(*pCurSpriteRenderer,
                                          GlobalConfig::PathPetImage + std::to_string(petConfig->id));
     pCurSpriteRenderer->GetObject().transform.SetLocalPosition({-0.04f, -0.35f, 0});
+    if (pNameText) pNameText->SetText("野生·" + petConfig->name);
 }
 
 void PetPos::CheckColdStatus() {

@@ -1,6 +1,6 @@
-// A wild-pet marker on the map, named by its species: the pet's picture and, while the species cools down,
-// the time until it may be fought again over it. A roaming marker moves elsewhere when it lands on an
-// obstacle or a monster marker.
+// A wild-pet marker on the map, named by its species: the pet's picture, its name under it and, while the
+// species cools down, the time until it may be fought again over it. A roaming marker moves elsewhere when it
+// lands on an obstacle or a monster marker.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ public:
     std::int64_t GenerateColdTime() const;
 
     Ref<Image> pCurSpriteRenderer;
+    Ref<Text> pNameText;  // the pill under the pet: "野生·" and the species' name
     bool ResetFlag = false;
     const PetConfig* petConfig = nullptr;
     RoutineHandle CountdownRoutine;

@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "world/PathWalker.h"
 #include "world/PlayerManager.h"
 
@@ -26,6 +27,7 @@ void PlayerMoveController::Declare(Fields& fields) {
     fields("mTarget", mTarget);
     fields.Optional("mClickEffect", mClickEffect);
     fields.Optional("playerMoveIcon", playerMoveIcon);
+    fields.Optional("playerName", playerName);
 }
 
 void PlayerMoveController::Start() {
@@ -40,6 +42,7 @@ void PlayerMoveController::Start() {
         ResourceManager::Instance().LoadInto(*playerMoveIcon,
                                              fmt::format("Icon/PlayerHeadIcon/{}", save.playerData.Sex));
     }
+    if (playerName) playerName->SetText(save.playerData.Name);
     const Vec3 saved = save.playerData.playerPosition.Vector_3();
     if (glm::dot(saved, saved) < 1e-10f) return;
     player->SetActive(false);

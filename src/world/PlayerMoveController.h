@@ -35,6 +35,7 @@ public:
     Ref<Image> playerMoveIcon;
     Ref<Object> player;
     Ref<Object> mClickEffect;
+    Ref<Text> playerName;  // the pill under the avatar, which shows the character's name
     // Whether touching a marker may open a fight.
     bool allowCollisoin = true;
 

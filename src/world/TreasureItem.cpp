@@ -47,7 +47,11 @@ void TreasureItem::OnContactBegin(Object& other) {
 }
 
 std::int64_t TreasureItem::EndOf(TreasureAttri& record) {
-    if (record.startdigTimestamp == 0) record.startdigTimestamp = TimeManager::Instance().GetCurTimeStamp();
+    auto& clock = TimeManager::Instance();
+    if (record.startdigTimestamp == 0) record.startdigTimestamp = clock.GetCurTimeStamp();
+    // A start ahead of now is one stored before the clock was moved back: the dig starts over from now
+    // rather than take longer than its time.
+    record.startdigTimestamp = clock.NoLaterThan(record.startdigTimestamp, 0);
     record.endDigTimestamp = record.startdigTimestamp + record.digTime;
     return record.endDigTimestamp;
 }

@@ -106,17 +106,50 @@ TEST_F(CloudSave, ARestoreCostsAPointThatTheServerTookAndASecondPressDoesNothing
         "LoadGameUI.loadPartLevel 33");
 }
 
-TEST_F(CloudSave, ARestoreThatCannotBeWrittenGivesThePointBack) {
-    folder.Write(COPY, Enciphered(FullRecord()));
-    folder.Write("Saves/LocalSave", "a file in the folder's place");
+TEST_F(CloudSave, TheLocalSaveThatARestoreReplacesIsKeptInTheBackups) {
+    SaveData foreign = FullRecord();
+    foreign.playerData.TapID = "another";
+    const std::string local = Enciphered(foreign);
+    folder.Write(FILE, local);
+    const std::string copy = Enciphered(FullRecord());
+    folder.Write(COPY, copy);
     GivePoints(1);
     OpenPanel();
     Play("tap CloudArchiveUI.CoverCloudArcBtn");
-    ExpectPopup("读取失败");
-    EXPECT_EQ(log.Count("The downloaded save was not restored"), 1);
-    EXPECT_EQ(PointsOnServer(), 1);
-    EXPECT_TRUE(fs::exists(folder.Path() / COPY));
-    Play("expect CloudArchiveUI.ADPointText 1");
+    ExpectPopup("读取云存档成功！");
+    EXPECT_TRUE(folder.Read(FILE) == copy);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "Backups")) {
+        kept.push_back(folder.Read(entry.path()));
+    }
+    EXPECT_TRUE(kept == std::vector{local});
+}
+
+TEST_F(CloudSave, ARestoreThatCannotBeWrittenGivesThePointBackAndLeavesTheLocalSave) {
+    SaveData older = FullRecord();
+    older.playerData.Level = 7;
+    const std::string local = Enciphered(older);
+    folder.Write(COPY, Enciphered(FullRecord()));
+    GivePoints(1);
+    // No folder for the save; then a folder where the new file would first be written.
+    const std::pair<const char*, bool> obstacles[] = {{"Saves/LocalSave", false},
+                                                      {"Saves/LocalSave/PlayerData.save.tmp/x", true}};
+    for (const auto& [obstacle, withLocal] : obstacles) {
+        fs::remove_all(folder.Path() / "Saves/LocalSave");
+        folder.Write(obstacle, "in the way");
+        if (withLocal) folder.Write(FILE, local);
+        OpenPanel();
+        Play("tap CloudArchiveUI.CoverCloudArcBtn");
+        ExpectPopup("读取失败");
+        EXPECT_EQ(PointsOnServer(), 1);
+        EXPECT_TRUE(fs::exists(folder.Path() / COPY));
+        Play("expect CloudArchiveUI.ADPointText 1");
+        if (withLocal) {
+            EXPECT_TRUE(folder.Read(FILE) == local);
+        }
+        EXPECT_FALSE(fs::exists(folder.Path() / "Backups") && !fs::is_empty(folder.Path() / "Backups"));
+    }
+    EXPECT_EQ(log.Count("The downloaded save was not restored"), 2);
 }
 
 TEST_F(CloudSave, ASpendReportsTrueOnlyOnceTheServerHasConfirmedIt) {

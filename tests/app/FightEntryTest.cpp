@@ -73,9 +73,9 @@ TEST_F(FightEntry, TheBossPageListsBossesAndClosesLeavingTheTabsRight) {
 
     // A paid challenge: however often it is pressed while the server weighs it, it pays once.
     const Owner watch;
-    CurrencyManager::AddYuanBao(watch, 1000);
+    CurrencyManager::AddYuanBao(watch, 10);
     Play("wait 2\ntap \"首领挑战\"\ntap \"特殊首领\"\nwait 0.5");
-    ASSERT_EQ(CurrencyManager::LocalYuanBaoCount, 1000);
+    ASSERT_EQ(CurrencyManager::LocalYuanBaoCount, 10);
     auto& row = Object::Find("Canvas")->GetComponentsInChildren<BossItem>().front()->GetObject();
     int paid = 0;
     CurrencyManager::balanceChanged.AddListener(watch, [&] { ++paid; });
@@ -83,7 +83,7 @@ TEST_F(FightEntry, TheBossPageListsBossesAndClosesLeavingTheTabsRight) {
     Play(press + "\n" + press + "\nwait 2");
     EXPECT_EQ(FightManager::mFightType, FightType::BossFight);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 1000 - row.Require<BossItem>().spendYuanBaoCount);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 10 - row.Require<BossItem>().spendYuanBaoCount);
     Play("hidden BossChallengeUI.BossBG\nexpect SettingUI.settingUnSelect\nhidden SettingUI.settingSelect");
     Stop();
     Play("tap \"功能\"\nexpect SettingUI.settingButtonChoose");

@@ -11,11 +11,13 @@
 #include "config/CsvDataMgr.h"
 #include "core/GlobalEvent.h"
 #include "core/ReferencePool.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Image.h"
 #include "fight/AttackSkills.h"
 #include "fight/BuffEntity.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightLineup.h"
 #include "fight/FightManager.h"
 #include "fight/LootEntity.h"
 #include "fight/LuckyDogManager.h"
@@ -223,13 +225,16 @@ TEST_F(FightLoop, ABossFightStandsTheBossAloneAndEndsWithIt) {
     Play("hidden Canvas/Fight");
     ExpectPoolsBalanced();
 
-    // The next normal fight has its six places back, at their own size.
+    // The next normal fight has its six places back; only a lone monster stands larger.
     manager.StartFightLogic(MEADOW);
     driver.Wait(0.5);
+    const bool lone = slots.GetComponent<FightLineup>()->Count() == 1;
     for (int i = 0; i < slots.ChildCount(); ++i) {
         EXPECT_TRUE(slots.Child(i).IsActive());
-        EXPECT_EQ(slots.Child(i).transform.localScale.x, 1);
+        EXPECT_EQ(slots.Child(i).transform.localScale.x > 1, lone && i == 0) << i;
     }
+    manager.StopFightLogic();
+    ExpectPoolsBalanced();
 }
 
 TEST_F(FightLoop, AStopAndANewStartWithinTheFadeLeaveTheNewFightWhole) {
@@ -287,6 +292,17 @@ TEST_F(FightLoop, MonstersThatFindNoPlaceGoBackToTheirPools) {
     EXPECT_EQ(manager.mEnemyGroup.size(), 6u);
     EXPECT_EQ(ReferencePool::Collection(typeid(MonsterEntity))->CurrUsingRefCount(), 6);
     manager.StopFightLogic();
+    ExpectPoolsBalanced();
+}
+
+// Quitting mid-fight closes the menu scene, whose interface goes before the object that runs the fight.
+TEST_F(FightLoop, ASceneClosedMidFightGivesEveryFighterBack) {
+    Manager().StartFightLogic(HILLS);
+    driver.Step();
+    MakeSafe();
+    driver.Wait(3);
+    ASSERT_GT(ReferencePool::Collection(typeid(MonsterEntity))->CurrUsingRefCount(), 0);
+    engine::Stage::Get().DestroyAll(false);
     ExpectPoolsBalanced();
 }
 

@@ -1,15 +1,20 @@
 // Idling in the real game: a start quits only once its marks are in the file, and otherwise takes them
-// back and stays; the paid start keeps the marks of its press; the settlement after a paid idle doubles
-// what drops and forgets that it was paid for.
+// and a paid start's price back and stays; the paid start keeps the marks of its press; the question of
+// the time away is answered, never just closed; the settlement after a paid idle doubles what drops and
+// forgets that it was paid for.
+#include <fmt/format.h>
+
 #include "SaveTest.h"
 #include "character/CurrencyManager.h"
 #include "character/PlayerDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/ui/Button.h"
 #include "fight/FightManager.h"
 #include "online/AppRemoteConfigManager.h"
 #include "online/CoinAndOffLineManager.h"
 #include "online/GameCenter.h"
+#include "playtest/Target.h"
 #include "screens/DialogManager.h"
 
 namespace game {
@@ -55,14 +60,18 @@ TEST_F(Idle, TheEntryAndTheStartsAskForANormalFight) {
     Play("shot idle_page.png");
 }
 
-TEST_F(Idle, AStartWhoseSaveFailsTakesBackItsMarksAndStays) {
+TEST_F(Idle, AStartWhoseSaveFailsTakesBackItsMarksAndItsPriceAndStays) {
+    CurrencyManager::AddYuanBao(GameCenter::Instance(), 5);
     FightAt(POINT);
     OpenPage();
     const PlayerData before = Player();
     const fs::path obstacle = folder.Write(std::string(FILE) + ".tmp/obstacle", "");
-    Play("tap \"免费挂机\"\nexpect MessageUI.messageDialogText 存档失败");
-    driver.Wait(3);
-    EXPECT_EQ(Marks(Player()), Marks(before));
+    for (const char* start : {"免费挂机", "高效挂机"}) {
+        Play(fmt::format("tap \"{}\"\nexpect MessageUI.messageDialogText 存档失败，未能开始挂机", start));
+        driver.Wait(3);
+        EXPECT_EQ(Marks(Player()), Marks(before)) << start;
+        EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 5) << start;
+    }
 
     fs::remove_all(obstacle.parent_path());
     const std::int64_t pressed = TimeManager::Instance().GetCurTimeStamp();
@@ -95,6 +104,27 @@ TEST_F(Idle, APaidStartChargesOnceAndKeepsTheMarksOfItsPressWhenTheFightEndsBefo
     EXPECT_TRUE(saved->playerData.IsHighType);
     EXPECT_EQ(saved->playerData.OfflineMap, POINT);
     EXPECT_EQ(saved->playerData.offLineData, estimate);
+}
+
+TEST_F(Idle, TheQuestionOfTheTimeAwayIsAnsweredNotDismissed) {
+    PlayerData& player = Player();
+    player.IsOffLine = true;
+    player.OfflineMap = POINT;
+    player.offLineData = {1, 3, 3};
+    player.OffLineTime = TimeManager::Instance().GetCurTimeStamp() - 4;
+    DialogManager::Instance().InitOffLineDialog();
+    Play("expect DialogUI.OffLineDialog");
+    std::vector<std::string> controls;
+    for (Button* button : playtest::FindTarget("DialogUI.OffLineDialog")->GetComponentsInChildren<Button>()) {
+        if (button->GetObject().IsShown()) controls.push_back(playtest::TextOf(button->GetObject()));
+    }
+    EXPECT_THAT(controls, testing::UnorderedElementsAre("放弃", "领取"));
+    // Until it is answered, a save keeps it for the next start, as a kill would find it.
+    GameSaveManager::Instance().NormalSave();
+    driver.Step();
+    EXPECT_TRUE(Saved()->playerData.IsOffLine);
+    Play("tap \"放弃\"\nhidden DialogUI.OffLineDialog");
+    EXPECT_FALSE(player.IsOffLine);
 }
 
 TEST_F(Idle, APaidIdleSettlesWithDoubledDropsAndForgetsThatItWasPaid) {

@@ -108,12 +108,19 @@ TEST_F(Login, ANameIsNeverMarkup) {
     EXPECT_EQ(driver.Read("LoadGameUI.slotSummary"), save.playerData.Name);
 }
 
-TEST_F(Login, ABlankNameIsRefused) {
+TEST_F(Login, ANameThatShowsNothingIsRefusedAndWhatShowsNothingInsideOneIsDropped) {
     Play("include steps/choose.play");
-    for (const char* name : {"", "  ", "\u3000\u200B"}) {
+    for (const char* name :
+         {"", "  ", "\u3000\u200B", "\u200D\u202E\u00AD\u2060", "\u115F\u1160\u3164\uFFA0",
+          "\u2800\u180E\u2028\u2029", "\x01\x7F\u0085\t", "\u0301\u20DD", "\uFE0F\U000E0041"}) {
         driver.Type("LoadGameUI.myInputField", name);
         ExpectCreationRefused("请输入角色名字");
     }
+    // Seven characters at most, as the field allows.
+    driver.Type("LoadGameUI.myInputField", "\u0301阿\u200D青 e\u0301");
+    Play("tap LoadGameUI.createStartButton\nscene MenuScene");
+    EXPECT_EQ(Live().playerData.Name, "阿青 e\u0301");
+    EXPECT_EQ(log.Count("[error]"), 0);
 }
 
 TEST_F(Login, DoublePressesLogInOnceAndStartPlayOnce) {

@@ -2,6 +2,7 @@
 #include "GameTest.h"
 #include "core/GlobalEvent.h"
 #include "core/TimeTools.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Target.h"
@@ -83,6 +84,45 @@ TEST_F(MenuScene, ExpandedLogFollowsNewLinesUnlessScrolledBack) {
 
     Play("tap MessageUI.expandButton");
     EXPECT_LT(view.GetTransform().WorldRect().max.x, 0);
+}
+
+TEST_F(MenuScene, TheUnfoldedLogLeavesEveryButtonOfTheFightAndThePanelsFree) {
+    Enter();
+    AddLines(1, 30);
+    // The log closes the open panel to show itself; a panel opened over it hides it, buttons and all.
+    Play("tap \"背包\"\ntap MessageUI.unExpandButton");
+    Play("hidden BagUI.backPackExpand\nexpect MessageUI.expandPage");
+    Play("tap \"背包\"\ntap \"整理\"\ntap \"背包\"\ntap \"收起\"\nexpect MessageUI.unExpandPage");
+    // A tap fails on a covered button.
+    Play("walk 1\ntap \"挑战\"\nexpect Canvas/Fight/Hud/Leave\ntap MessageUI.unExpandButton\ntap \"撤离\"");
+    Play("hidden Canvas/Fight");
+}
+
+TEST_F(MenuScene, TheMiniMapAndTheUnfoldedLogOpenedInAFightLieOverTheFighters) {
+    Enter();
+    AddLines(1, 30);
+    Play("walk 1\ntap \"挑战\"\nwait 1");
+    Object& foe = *FindTarget("Canvas/Fight/Enemies/0/0");
+    Object& me = *FindTarget("Canvas/Fight/Friends/0");
+    // What is met first, where a window lies over a card, is the window.
+    const auto onTop = [](Object& card, const char* window) {
+        Object& over = *FindTarget(window);
+        const engine::Rect both = card.transform.WorldRect().Intersect(over.transform.WorldRect());
+        const Object* hit = both.IsEmpty() ? nullptr : engine::Pointer::Hit(both.Center());
+        return hit && hit->IsWithin(over);
+    };
+    Play("tap MiniMapUI.MiniMapBtn\nexpect MiniMapUI.MiniMapDialog");
+    EXPECT_TRUE(onTop(foe, "MiniMapUI.MiniMapDialog"));
+    EXPECT_TRUE(onTop(me, "MiniMapUI.MiniMapDialog"));
+    Play("tap MiniMapUI.closeBtn\ntap MessageUI.unExpandButton\nexpect MessageUI.expandPage");
+    EXPECT_TRUE(onTop(me, "MessageUI.expandPage"));
+    // It stands on the fight's buttons, which stay free, and rests on the folded line's place without a
+    // fight.
+    const auto bottom = [] { return FindTarget("MessageUI.expandPage")->transform.WorldRect().min.y; };
+    const float buttonsTop = FindTarget("Canvas/Fight/Hud")->transform.WorldRect().max.y;
+    EXPECT_GE(bottom(), buttonsTop);
+    Play("tap \"撤离\"\nhidden Canvas/Fight\nexpect MessageUI.expandPage");
+    EXPECT_LT(bottom(), buttonsTop);
 }
 
 TEST_F(MenuScene, PopupTakesNoClicksAndHoldsItsButtonForASecond) {

@@ -11,6 +11,8 @@
 #include "core/EventDefine.h"
 #include "core/GlobalEvent.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "fight/FightControllerBase.h"
 #include "fight/FightManager.h"
 #include "fight/PetEntity.h"
@@ -115,6 +117,13 @@ TEST_F(Pets, AThrowInAPetFightCatchesTheFirstSproutAndItsCardClosesTheFight) {
         "wait 1.2\nexpect Canvas/Fight/Capture/Caught/Window/Name 笋娃\n"
         "expect Canvas/Fight/Capture/Caught/Window/Qualities/Life 健体资质：");
     EXPECT_FALSE(FightManager::mFightLogic);
+    // The pop-up that tells of the catch, at its full size, stands clear of the caught pet's picture.
+    Object& popup = *Object::Find("Canvas/Popup");
+    ASSERT_TRUE(popup.IsShown());
+    popup.transform.localScale = Vec3(1);
+    const engine::Rect picture =
+        Object::Find("Canvas/Fight/Capture/Caught/Window/Frame")->transform.WorldRect();
+    EXPECT_TRUE(popup.transform.WorldRect().Intersect(picture).IsEmpty());
     ASSERT_EQ(Model().pets->size(), 1u);
     EXPECT_EQ(Model().pets->front()->ID, SPROUT);
     EXPECT_EQ(Model().pets->front()->Level, 1);
@@ -150,6 +159,55 @@ TEST_F(Pets, TheBattlePetEarnsATenthOfLootFromTheFirstFightAndCannotBeSwitchedWh
     // Alone beside the character no more: outside a fight the pet earns nothing.
     GlobalEvent::DispatchEvent(EventDefine::ENEMYLOOT, {BagItemAttr(ItemData(3), 25)});
     EXPECT_EQ(pet->CurExp, kept);
+}
+
+TEST_F(Pets, ItemsNameTheirPetsInTheQualityColourAndTheBarsShowTheQualifications) {
+    const auto white = Grown(SPROUT, 0, 1);
+    white->Quality = 1;
+    const auto purple = Grown(3002, 1, 1);
+    purple->Quality = 4;
+    // A child of a pairing may be born above 100; its bar is full, not past its end.
+    purple->QualificationBody = 130;
+    purple->QualificationFight = 25;
+    purple->QualificationResistance = 0;
+    for (const auto& pet : {white, purple}) GlobalEvent::DispatchEvent(EventDefine::PETUPDATE, {pet});
+    Play("tap PetUI.petButton");
+    Step(2);
+    for (const auto& item : Screen().selectedPetsList) {
+        const Text& name = *item->nameText;
+        EXPECT_EQ(name.GetText(), item->petSelectAttri->Name);
+        // White would vanish on the card without its outline; the other colours stand bare.
+        if (item->petSelectAttri == white) {
+            EXPECT_EQ(name.color, Screen().colorEquipLuck);
+            EXPECT_GT(name.outline, 0);
+        } else {
+            EXPECT_EQ(name.color, Screen().colorEquipAgility);
+            EXPECT_EQ(name.outline, 0);
+        }
+    }
+    Model().selectedPetAttri = purple;
+    Screen().ShowPetAttri(*purple);
+    ASSERT_EQ(Screen().qualificationBars.size(), 4u);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[0]->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[1]->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(Screen().qualificationBars[2]->fillAmount, 0.0f);
+    EXPECT_EQ(Screen().TextLifeQua->GetText(), "健体资质：130");
+}
+
+TEST_F(Pets, TheExperienceBarOfLevel21IsFullAt92609) {
+    // The bar's own sum at level 21 is 92,609 in single precision; the level-up needs 92,610.
+    const auto pet = Grown(SPROUT, 0, 21);
+    GlobalEvent::DispatchEvent(EventDefine::PETUPDATE, {pet});
+    Play("tap PetUI.petButton");
+    Model().selectedPetAttri = pet;
+    const auto fill = [&](int exp) {
+        pet->CurExp = exp;
+        Screen().ShowPetAttri(*pet);
+        return Screen().ImageExpAmount->fillAmount;
+    };
+    EXPECT_LT(fill(92608), 1.0f);
+    EXPECT_FLOAT_EQ(fill(92609), 1.0f);
+    Play("expect PetUI.TextPetExp 92609/92610");
 }
 
 TEST_F(Pets, WithAnEmptyListTheButtonsDoNothingAndAReleasedPetStaysSafeToName) {

@@ -1,9 +1,12 @@
 // The programs as they are run from a shell.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
+#include "app/Options.h"
 #include "platform/DataFolderLock.h"
 #include "support/TempFolder.h"
 
@@ -13,11 +16,13 @@ using testing::HasSubstr;
 
 class Program : public testing::Test {
 protected:
-    // $BIN is the build folder. Returns the exit code.
+    // $BIN is the build folder. Returns the exit code. Standard error is no terminal, as for a game started
+    // from a desktop, but there is no display for a box.
     int Run(const std::string& command) {
         const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string line = "cd '" + folder.Path().string() + "' && BIN='" + programs.string() +
-                                 "' && export XDG_DATA_HOME=$PWD && (" + command + ") >out 2>err";
+                                 "' && unset DISPLAY WAYLAND_DISPLAY && export XDG_DATA_HOME=$PWD && (" +
+                                 command + ") >out 2>err";
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -47,6 +52,29 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
         EXPECT_THAT(folder.Read("err"), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
     }
+}
+
+TEST_F(Program, ARefusalIsShownToAPlayerWhoseStandardErrorIsNoTerminal) {
+    std::vector<std::string> shown;
+    const app::Program program{
+        .name = "game",
+        .run = [](const app::Options&) -> int { throw std::runtime_error("the data folder is in use"); },
+        .showRefusal = [&](const std::string& refusal) { shown.push_back(refusal); }};
+    const auto main = [&](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "game");
+        return program.Main(static_cast<int>(arguments.size()), arguments.data());
+    };
+    const int terminal = dup(STDERR_FILENO);
+    const int file = open((folder.Path() / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    const int codes[] = {main({"--frobnicate"}), main({}), main({"--version"})};
+    dup2(terminal, STDERR_FILENO);
+    close(file);
+    close(terminal);
+
+    EXPECT_THAT(codes, testing::ElementsAre(2, 1, 0));
+    EXPECT_THAT(shown, testing::ElementsAre(HasSubstr("--frobnicate"), "game: the data folder is in use"));
+    EXPECT_EQ(folder.Read("err"), shown[0] + "\n" + shown[1] + "\n");
 }
 
 TEST_F(Program, PlaytestPrintsOnlyWhatIsAskedAndReportsTheFailedLine) {

@@ -210,14 +210,14 @@ TEST_F(SaveTest, APurchaseAndAQuitSaveAtOnce) {
 
 TEST_F(SaveTest, PlayAsksForThePremiumBalanceAndPassesOnLootAndCharges) {
     Play("include steps/choose.play");
-    CurrencyManager::AddYuanBao(LoadGameManager::Instance(), 30);
+    CurrencyManager::AddYuanBao(LoadGameManager::Instance(), 10);
     driver.Wait(1);
     CurrencyManager::LocalYuanBaoCount = 0;
     Play("tap LoadGameUI.createStartButton\nscene MenuScene\nwait 1");
-    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 30);
-    GameCenter::Instance().ReduceGoldCoin(12);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 10);
+    GameCenter::Instance().ReduceGoldCoin(4);
     driver.Wait(1);
-    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 18);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 6);
 
     CurrencyManager::InitYuanBao(CurrencyManager::EncryptGoldAmount(0),
                                  CurrencyManager::CalculateChecksum(0));

@@ -23,9 +23,9 @@ protected:
 
 TEST_F(StoreScreen, AGoodForIngotsComesWithTheChargeAndARefusalGivesNothing) {
     Play("include steps/enter.play");
-    CurrencyManager::AddYuanBao(GameCenter::Instance(), 12);
+    CurrencyManager::AddYuanBao(GameCenter::Instance(), 10);
     driver.Wait(1);
-    ASSERT_EQ(CurrencyManager::LocalYuanBaoCount, 12);
+    ASSERT_EQ(CurrencyManager::LocalYuanBaoCount, 10);
 
     Play(R"(tap "功能"
 tap "商店"
@@ -33,7 +33,7 @@ tap "元宝商品"
 tap StoreUI.storeContent/0/Buy
 expect MessageUI.messageDialogText 购买成功
 expect MessageUI.messageTextLine 已购买 强效清灵水 * 20)");
-    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 7);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 5);
     EXPECT_EQ(Held(WATER, Live()), 20);
     driver.Step();
     ASSERT_TRUE(Saved());
@@ -48,7 +48,7 @@ expect MessageUI.messageDialogText 购买失败)");
     EXPECT_FALSE(BagItemManager::Instance().HoldsRoom());
     CurrencyManager::GetYuanBaoCount();
     driver.Wait(1);
-    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 7);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 5);
     EXPECT_EQ(log.Count("[error] 更新失败"), 1);
 }
 

@@ -136,6 +136,34 @@ TEST_F(Bag, DescribesOnlyWhatAnItemHas) {
     }
 }
 
+TEST_F(Bag, MarksEachValueThatBeatsOrTrailsTheRivalsAndLeavesEqualOnesBare) {
+    const auto weapon = [](int attackLow, int attackHigh, int magicLow, int magicHigh) {
+        ItemData item(SWORD);
+        item.ItemMinATK = attackLow;
+        item.ItemMaxATK = attackHigh;
+        item.ItemMinMagic = magicLow;
+        item.ItemMaxMagic = magicHigh;
+        return item;
+    };
+    // A range counts by the sum of its ends, so 3-10 trails 5-9 and 1-3 equals 2-2.
+    ItemData tapped = weapon(5, 9, 2, 2);
+    tapped.ItemLuck = 1;
+    tapped.ItemAttackSpeed = 0.5f;
+    ItemData worn = weapon(3, 10, 1, 3);
+    worn.ItemLuck = 2;
+    worn.ItemAgility = 4;
+    const BagItemManager::Rival againstWorn{worn, "+", "-"};
+    EXPECT_EQ(bag.DealItemAttrInfo(tapped, &againstWorn), "攻击：5-9+\n魔法：2-2\n");
+    EXPECT_EQ(bag.DealItemSPAttrInfo(tapped, &againstWorn),
+              "<color=#F17B11>幸运：1</color>-\n<color=#0881E1>攻击速度：0.5</color>+\n");
+    const BagItemManager::Rival againstTapped{tapped, "+", "-"};
+    EXPECT_EQ(bag.DealItemSPAttrInfo(worn, &againstTapped),
+              "<color=#F17B11>幸运：2</color>+\n<color=#871483>敏捷：4</color>+\n");
+    // Goods have nothing to weigh.
+    ItemData ore(52);
+    EXPECT_EQ(bag.DealItemAttrInfo(ore, &againstWorn), bag.DealItemAttrInfo(ore));
+}
+
 TEST_F(Bag, EachDepositTakesAWarehouseSlotOfItsOwn) {
     SetPotions({10});
     EXPECT_TRUE(warehouse.AddBagItemToWare(0, 3));

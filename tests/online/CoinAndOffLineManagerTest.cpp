@@ -1,4 +1,4 @@
-// Premium currency by video against a scripted game server, and the addresses that the premium page opens.
+// Premium currency by video against a scripted game server, and the group link that the premium page opens.
 #include <climits>
 
 #include "OnlineTest.h"
@@ -24,16 +24,6 @@ TEST(CoinAndOffLineManager, AVideoFillsTheBalanceUpToTheCapAndNoFurther) {
     for (const auto& c : cases) {
         EXPECT_EQ(Manager::AdGrant(c.balance, c.cap, c.grant), c.paid) << c.balance << " of " << c.cap;
     }
-}
-
-TEST(CoinAndOffLineManager, OnlyAWebAddressOfSomeHostIsOpened) {
-    for (const char* address : {"http://example.org", "https://example.org/get?v=2", "HTTPS://Example.org"})
-        EXPECT_TRUE(Manager::IsWebAddress(address)) << address;
-    for (const char* address :
-         {"", Manager::NOT_SET, "file:///etc/passwd", "ftp://example.org", "javascript:alert(1)", "https://",
-          "http:///etc/passwd", "--help https://example.org", "https://example.org/a b", "https://a.org\n-x",
-          " https://example.org", "httpx://example.org"})
-        EXPECT_FALSE(Manager::IsWebAddress(address)) << address;
 }
 
 TEST(CoinAndOffLineManager, TheGroupLinkCarriesTheNumberEncodedAndIsMissingWithoutEither) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "online/AccountModels.h"
+#include "online/DecimalNumber.h"
 #include "online/GameServerReply.h"
 #include "online/RemoteConfigModels.h"
 #include "online/StoreLoginRespond.h"
@@ -74,6 +77,27 @@ TEST(Replies, TheGameServerAcceptsRefusesOrMakesNoSense) {
         EXPECT_EQ(reply.failure, failure) << text;
         EXPECT_EQ(reply.Number(), number) << text;
     }
+}
+
+TEST(Replies, ANumberAsTextIsTheWholeTextInDecimal) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"17", 17},
+        {"-1", -1},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", {}},
+        {"", {}},
+        {"-", {}},
+        {"+1", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"1.5", {}},
+        {"0x1A", {}},
+        {"1e3", {}},
+        {"defaultValue", {}},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(DecimalNumber(text), number) << text;
 }
 
 }  // namespace

@@ -1,8 +1,42 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/DurableFile.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
+
+namespace {
+
+// This program is linked so that the durable files' writes and syncs come here first (see
+// tests/CMakeLists.txt), where a test can make them fail as a disk seldom does.
+enum class Fault { None, WritesTakeNothing, FolderSyncsFail };
+Fault fault = Fault::None;
+
+bool IsFolder(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" ssize_t __real_write(int file, const void* data, size_t size);
+extern "C" int __real_fsync(int file);
+
+extern "C" ssize_t __wrap_write(int file, const void* data, size_t size) {
+    if (fault == Fault::WritesTakeNothing && file > STDERR_FILENO) return 0;
+    return __real_write(file, data, size);
+}
+
+extern "C" int __wrap_fsync(int file) {
+    if (fault == Fault::FolderSyncsFail && IsFolder(file)) {
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(file);
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 namespace platform {
 namespace {
@@ -33,6 +67,26 @@ TEST_F(DurableFileTest, AFailureLeavesTheOldFileAndNothingElse) {
 
     EXPECT_EQ(folder.Read("save"), "the old content");
     EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(DurableFileTest, AWriteThatTakesNothingFailsAndAFolderNotSyncedIsToldApart) {
+    using testing::HasSubstr;
+    fault = Fault::WritesTakeNothing;
+    EXPECT_THAT([&] { ReplaceFile(file, "new"); },
+                testing::Throws<std::system_error>(
+                    testing::Not(testing::WhenDynamicCastTo<const FolderNotSynced&>(testing::_))));
+    fault = Fault::None;
+    EXPECT_EQ(folder.Read("save"), "the old content");
+    EXPECT_EQ(FileCount(), 1);
+
+    // The content is in place all the same.
+    fault = Fault::FolderSyncsFail;
+    EXPECT_THAT([&] { ReplaceFile(file, "new"); },
+                testing::ThrowsMessage<FolderNotSynced>(HasSubstr(file.string() + " is in place")));
+    EXPECT_THAT([&] { MoveFile(file, folder.Path() / "moved"); }, testing::Throws<FolderNotSynced>());
+    fault = Fault::None;
+    EXPECT_EQ(folder.Read("moved"), "new");
+    EXPECT_EQ(FileCount(), 1);
 }
 
 TEST_F(DurableFileTest, AMoveNeverReplacesAFile) {

@@ -105,6 +105,7 @@ TEST_F(HttpClientTest, WhateverPreventsAWholeReplyIsAConnectionError) {
         {{.url = server->Url("/silent?token=secret"), .timeout = 50ms}, "Timeout"},
         {{.url = server->Url("/endless"), .maxReplyBytes = 10}, "too large"},
         {{.url = "file:///etc/passwd"}, "Unsupported protocol"},
+        {{.url = "http:///etc/passwd"}, "Unsupported protocol"},
         {{.url = server->Url("/go?to=ftp://127.0.0.1:1/secret")}, "Unsupported protocol"},
         {{.url = server->Url("/go")}, "redirects"},
         {{.url = server->Url("/echo"), .headers = {{"X-Mood", "secret\r\nHost: other"}}}, "line break"},

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/Preferences.h"
 #include "support/LogCapture.h"
@@ -28,11 +28,29 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
     EXPECT_EQ(log.Text(), "");
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsLoggedAndCountsAsEmpty) {
-    folder.Write("Preferences.json", R"({"BossId": 20)");
+TEST_F(PreferencesTest, ADamagedFileIsLoggedAndKeptInTheBackupsBeforeANewOneIsWritten) {
+    constexpr auto DAMAGED = R"({"BossId": 20)";
+    folder.Write("Preferences.json", DAMAGED);
     Preferences::Open(folder.Path());
     EXPECT_FALSE(Preferences::HasKey("BossId"));
     EXPECT_EQ(log.Count("Preferences.json"), 1);
+    Preferences::SetInt("BossId", 2034);
+    const std::filesystem::directory_iterator backups(folder.Path() / "Backups");
+    ASSERT_NE(backups, std::filesystem::directory_iterator());
+    EXPECT_EQ(folder.Read(backups->path()), DAMAGED);
+    EXPECT_THAT(backups->path().filename().string(), testing::MatchesRegex("Preferences-[0-9-]+-1[.]json"));
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("BossId"), 2034);
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeKeptIsNeverOverwritten) {
+    folder.Write("Backups", "a file in the folder's place");
+    folder.Write("Preferences.json", "[]");
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("BossId", 2034);
+    EXPECT_EQ(Preferences::GetInt("BossId"), 2034);
+    EXPECT_EQ(folder.Read("Preferences.json"), "[]");
+    EXPECT_EQ(log.Count("[error]"), 1);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgain) {

@@ -63,6 +63,7 @@ TEST_F(Verbs, FailWithTheLineAndTheReason) {
         {"type Canvas/Page/Choice 甲", "not an input field"},
         {"wait soon", "not a number"},
         {"dance", "unknown verb"},
+        {"same never.png Canvas/Page", "the last shot was not never.png"},
     };
     for (const auto& [line, reason] : cases) {
         const std::string script = std::string("# first\n") + line;
@@ -72,6 +73,19 @@ TEST_F(Verbs, FailWithTheLineAndTheReason) {
     engine::Invoke(*FindTarget("Page"), 0.5, [] { throw std::runtime_error("on purpose"); });
     EXPECT_THAT([&] { Play("wait 1"); },
                 ThrowsMessage<LineFailure>(HasSubstr("an exception ended a callback")));
+}
+
+TEST_F(Verbs, SameFindsTheScreenWithinATargetAsInTheLastShot) {
+    const std::string shot = (folder.Path() / "page.png").string();
+    const std::string same = "same " + shot + " Canvas/Page/Name\n";
+    // Line 3 finds the name as it was; line 5, after it changed, does not.
+    EXPECT_THAT(
+        [&] {
+            Play("shot " + shot + "\ntap \"末行\"\n" + same + "type Canvas/Page/Name 另一个名字\n" + same);
+        },
+        ThrowsMessage<LineFailure>(
+            AllOf(HasSubstr("line 5"), HasSubstr("pixels within Canvas/Page/Name differ from the shot"))));
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(Verbs, MonkeyUsesTheControlsButNeverQuits) {

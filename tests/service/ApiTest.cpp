@@ -89,6 +89,63 @@ TEST_F(ApiTest, ARequestThatWasChangedAfterSigningIsRefused) {
     EXPECT_EQ(Data(Post(EDIT_BALANCE, good)), "5");
 }
 
+TEST_F(ApiTest, ASignedRequestIsTakenOnceAndOnlyWithinFiveMinutesOfTheClock) {
+    DeviceClock::Simulate(std::chrono::sys_days(2024y / 5 / 1) + 12h);
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(DeviceClock::Now()).time_since_epoch();
+    const auto add = [this](const std::string& stamp, const std::string& nonce) {
+        return Sign({{"fileId", "1"},
+                     {"yuanBaoCount", "1"},
+                     {"useType", "1"},
+                     {"timestamp", stamp},
+                     {"nonceStr", nonce}});
+    };
+    const std::pair<std::chrono::milliseconds, bool> stamps[] = {
+        {-5min - 1ms, false}, {5min + 1ms, false}, {-5min, true}, {5min, true}};
+    for (const auto& [offset, taken] : stamps) {
+        const std::string stamp = std::to_string((now + offset).count());
+        EXPECT_EQ(Data(Post(EDIT_BALANCE, add(stamp, "S" + stamp))) != REFUSED, taken) << offset.count();
+    }
+    for (const char* stamp : {"", "soon", "1.7e12"})
+        EXPECT_EQ(Data(Post(EDIT_BALANCE, add(stamp, "X"))), REFUSED);
+
+    const std::string once = add(std::to_string(now.count()), "ONCE");
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), "3");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), REFUSED);
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, add(std::to_string(now.count() + 1), "ONCE"))), REFUSED);
+    const std::string login = Sign({{"openId", "local"}});
+    EXPECT_EQ(Json(Post(LOGIN, login))["code"], 0);
+    EXPECT_EQ(Json(Post(LOGIN, login))["code"], 1);
+
+    // Once the window has moved past it, a request is refused for its age.
+    DeviceClock::Advance(5 * 60 + 1);
+    EXPECT_EQ(Data(Post(EDIT_BALANCE, once)), REFUSED);
+    EXPECT_EQ(Call(BALANCE), "3");
+}
+
+// The premium page pays the configured amount for a video, fills up to the cap and stops at the cap, and
+// offers a video while the day's count is not above the configured maximum. The service holds a client that
+// skips those checks, or the count, to the same.
+TEST_F(ApiTest, AdditionsFollowTheRulesOfThePremiumVideos) {
+    DeviceClock::Simulate(std::chrono::sys_days(2024y / 5 / 1) + 12h);
+    EXPECT_EQ(Add("11"), REFUSED);
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(Add("10"), std::to_string(i * 10));
+    EXPECT_EQ(Add("20"), REFUSED);
+    EXPECT_EQ(Add("10"), "100");
+    EXPECT_EQ(Add("1"), REFUSED);
+    EXPECT_EQ(Add("0"), REFUSED);
+    EXPECT_EQ(Spend("5"), "95");
+    EXPECT_EQ(Add("10"), REFUSED);
+    EXPECT_EQ(Add("5"), "100");
+    EXPECT_EQ(Spend("50"), "50");
+    EXPECT_EQ(Add("10"), REFUSED) << "a twelfth video in a day";
+    EXPECT_EQ(Count("check", "0"), "0");
+
+    DeviceClock::Advance(12 * 3600);
+    EXPECT_EQ(Add("10"), "60");
+    Login("other");
+    EXPECT_EQ(Add("10"), "10");
+}
+
 TEST_F(ApiTest, AwkwardValuesArriveWholeAndNameAccountsOfTheirOwn) {
     const std::vector<std::string> ids = {"local",    "local ", "local&x=1", "local+",
                                           "local%20", "本地",   "' OR ''='", std::string("local\0x", 7)};
@@ -100,7 +157,7 @@ TEST_F(ApiTest, AwkwardValuesArriveWholeAndNameAccountsOfTheirOwn) {
 
 TEST_F(ApiTest, TheBalanceIsNeverOverdrawnAndTakesOnlySoundAmounts) {
     EXPECT_EQ(Call(BALANCE), "0");
-    EXPECT_EQ(Add("30"), "30");
+    for (const char* balance : {"10", "20", "30"}) EXPECT_EQ(Add("10"), balance);
     EXPECT_EQ(Spend("13"), "17");
     EXPECT_EQ(Spend("18"), REFUSED);
     for (const char* count : {"-1", "", "1.5", "1x", "2147483647", "4294967297"}) {

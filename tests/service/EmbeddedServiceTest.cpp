@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
+#include <thread>
 
 #include "ServiceTest.h"
 #include "platform/DeviceClock.h"
@@ -12,6 +15,7 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr auto KEY = "Service/Key.xml";
 constexpr auto SALT = "Service/Salt.txt";
@@ -28,6 +32,40 @@ std::string CutInHalf(const std::string& content) {
     return content.substr(0, content.size() / 2);
 }
 
+// A connection of another program's to the service at that address.
+int Connect(const std::string& url) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+bool Send(int connection, std::string_view text) {
+    return send(connection, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// Whether the service has closed it, or answered: either makes it readable.
+bool Ended(int connection, std::chrono::milliseconds wait = {}) {
+    pollfd watched{.fd = connection, .events = POLLIN};
+    return poll(&watched, 1, static_cast<int>(wait.count())) != 0;
+}
+
+// What the service sent before it closed the connection, if it did so within the wait.
+std::optional<std::string> Reply(int connection, std::chrono::milliseconds wait) {
+    std::string received;
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (Ended(connection, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 end - std::chrono::steady_clock::now()))) {
+        std::array<char, 256> buffer{};
+        const ssize_t got = read(connection, buffer.data(), buffer.size());
+        if (got <= 0) return received;
+        received.append(buffer.data(), got);
+    }
+    return std::nullopt;
+}
+
 TEST_F(EmbeddedServiceTest, ARequestMadeBeforeTheKeyExistsWaitsForIt) {
     service.emplace(folder.Path() / "not yet made");
     EXPECT_THAT(service->BaseUrl(), testing::MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/)"));
@@ -42,14 +80,14 @@ TEST_F(EmbeddedServiceTest, EverythingSurvivesARestartInFilesOfTheUserAlone) {
     platform::DeviceClock::Simulate({});
     Start();
     const service::Credentials first = credentials;
-    Add("42");
+    Add("7");
     Call("zu/editCounts.do", {{"sceneCode", "0"}});
     Upload("save");
 
     Start();
     EXPECT_EQ(credentials.publicKey, first.publicKey);
     EXPECT_EQ(credentials.salt, first.salt);
-    EXPECT_EQ(Call(BALANCE), "42");
+    EXPECT_EQ(Call(BALANCE), "7");
     EXPECT_EQ(Call("zu/checkCounts.do", {{"sceneCode", "0"}}), "1");
     EXPECT_EQ(Get(Call("zu/findFileUrl.do")).body, "save");
     for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
@@ -60,7 +98,7 @@ TEST_F(EmbeddedServiceTest, EverythingSurvivesARestartInFilesOfTheUserAlone) {
 
 TEST_F(EmbeddedServiceTest, ADamagedKeyOrSaltIsMadeAnewAndTheAccountStays) {
     Start();
-    Add("42");
+    Add("7");
     const std::pair<const char*, Damage> cases[] = {
         {KEY, CutInHalf},
         {KEY, Overwrite(100, "AAAAAAAA")},
@@ -74,7 +112,7 @@ TEST_F(EmbeddedServiceTest, ADamagedKeyOrSaltIsMadeAnewAndTheAccountStays) {
         const std::string damaged = damage(folder.Read(file));
         folder.Write(file, damaged);
         Start();
-        EXPECT_EQ(Call(BALANCE), "42");
+        EXPECT_EQ(Call(BALANCE), "7");
         EXPECT_NE(folder.Read(file), damaged);
         EXPECT_EQ(log.Count("is damaged"), ++reports);
     }
@@ -87,7 +125,7 @@ TEST_F(EmbeddedServiceTest, ADamagedDatabaseIsMovedAsideUnderANewName) {
     int number = 0;
     for (const Damage& damage : {Damage(CutInHalf), Overwrite(0, "not a database"),
                                  Overwrite(SCHEMA_FORMAT, "x"), Overwrite(SECOND_PAGE, "rubbish")}) {
-        EXPECT_EQ(Add("42"), "42");
+        EXPECT_EQ(Add("7"), "7");
         service.reset();
         const std::string damaged = damage(folder.Read(DATABASE));
         folder.Write(DATABASE, damaged);
@@ -101,11 +139,11 @@ TEST_F(EmbeddedServiceTest, ADamagedDatabaseIsMovedAsideUnderANewName) {
 TEST_F(EmbeddedServiceTest, TheLoginWorksWhileNothingCanBeStoredAndNoChangeIsConfirmed) {
     for (const char* file : {KEY, SALT, DATABASE}) fs::create_directories(folder.Path() / file);
     Start();
-    EXPECT_EQ(Add("42"), REFUSED);
+    EXPECT_EQ(Add("7"), REFUSED);
     EXPECT_EQ(Data(Upload("save")), REFUSED);
 
     fs::remove(folder.Path() / DATABASE);
-    EXPECT_EQ(Add("42"), "42");
+    EXPECT_EQ(Add("7"), "7");
 }
 
 TEST_F(EmbeddedServiceTest, AServiceThatCannotStartSaysWhyAndKeepsNobodyWaiting) {
@@ -129,21 +167,44 @@ TEST_F(EmbeddedServiceTest, StoppingAtOnceFreesThePortAndHarmsNothing) {
 
 TEST_F(EmbeddedServiceTest, AStalledClientHoldsUpNeitherOthersNorTheEnd) {
     Start();
-    const std::string url = service->BaseUrl();
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int stalled = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(stalled, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::string_view start = "GET / HTTP/1.1\r\n";
-    ASSERT_GT(write(stalled, start.data(), start.size()), 0);
+    const int stalled = Connect(service->BaseUrl());
+    ASSERT_TRUE(Send(stalled, "GET / HTTP/1.1\r\n"));
 
     EXPECT_EQ(Call(BALANCE), "0");
     service.reset();
     // Had the service waited for its time-out, it would have answered with status 400.
-    char letter = 0;
-    EXPECT_LE(read(stalled, &letter, 1), 0);
+    EXPECT_EQ(Reply(stalled, 1s), "");
     close(stalled);
+}
+
+TEST_F(EmbeddedServiceTest, IdleAndSlowConnectionsLetTheGameInAndAreCutOff) {
+    Start();
+    // Three say nothing, three stop inside a request, and the last sends a letter at a time.
+    std::array<int, 7> held{};
+    for (int& connection : held) connection = Connect(service->BaseUrl());
+    for (int i = 3; i < 6; ++i) ASSERT_TRUE(Send(held[i], "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nabc"));
+    std::this_thread::sleep_for(100ms);
+
+    Login("local");
+    EXPECT_EQ(Call(BALANCE), "0");
+    for (const int connection : held) EXPECT_FALSE(Ended(connection)) << "the game went first";
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string letters = "GET / HTTP/1.1\r\nX-Padding: " + std::string(1000, 'a');
+    const auto slowly = [&](std::size_t sent) {
+        return sent < letters.size() && std::chrono::steady_clock::now() - start < 10s &&
+               !Ended(held.back(), 200ms) && Send(held.back(), letters.substr(sent, 1));
+    };
+    std::size_t sent = 0;
+    while (slowly(sent)) ++sent;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << sent << " letters";
+    for (const int connection : held) {
+        const auto reply = Reply(connection, 1s);
+        ASSERT_TRUE(reply) << "still open";
+        EXPECT_THAT(*reply, Not(testing::HasSubstr(" 200 ")));
+        close(connection);
+    }
+    EXPECT_EQ(Call(BALANCE), "0");
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ void ServiceTest::Login(const std::string& openId) {
     token = Json(Post(LOGIN, Sign({{"openId", openId}}))).at("data").at("loginToken");
 }
 
-std::string ServiceTest::Sign(Items items) const {
+std::string ServiceTest::Sign(Items items) {
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(platform::DeviceClock::Now());
+    // A value given in the items stays.
     items.insert({{"token", token},
-                  {"timestamp", "1700000000000"},
-                  {"nonceStr", "A1B2C3"},
+                  {"timestamp", std::to_string(now.time_since_epoch().count())},
+                  {"nonceStr", fmt::format("N{:05}", ++signatures)},
                   {"xi", ""},
                   // Long enough for a second RSA block.
                   {"udid", std::string(250, 'u')}});

@@ -31,8 +31,8 @@ protected:
     void Start();
     void Login(const std::string& openId);
 
-    // Adds the token and some public parameters.
-    std::string Sign(Items items) const;
+    // Adds the token, a time stamp from the device clock, a nonce of its own and some public parameters.
+    std::string Sign(Items items);
     std::string Seal(const std::string& cipherText) const;
 
     platform::HttpResponse Get(const std::string& url);
@@ -52,6 +52,7 @@ protected:
     std::optional<service::EmbeddedService> service;
     service::Credentials credentials;
     std::string token;
+    int signatures = 0;
 };
 
 }  // namespace test

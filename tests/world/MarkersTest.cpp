@@ -130,6 +130,35 @@ TEST_F(MarkersTest, OneEngagementAtATimeAndAgainOnlyAfterLeaving) {
     EXPECT_FALSE(Avatar().IsActive()) << "engaged again";
 }
 
+TEST_F(MarkersTest, AnEngagedMarkerComesToRestOnItsSpotWhereverItsSwingWas) {
+    // Stilled at any moment of its swing, the pin settles where it was laid out, so that its name pill
+    // stays below the avatar's, which stands on the spot.
+    Object& wave = Marker("MonsterPosCollection/1");
+    Object& pin = *wave.Child("Frame");
+    const float rest = pin.transform.LocalPosition().y;
+    for (const double swung : {0.5, 1.5, 2.5, 3.5}) {
+        Wait(swung);
+        StandAt(5);
+        EndFight();
+        Wait(2 * 2 + 0.1);
+        EXPECT_NEAR(pin.transform.LocalPosition().y, rest, 1e-4) << "stilled " << swung << " s on";
+        StandAt(2);
+    }
+}
+
+TEST_F(MarkersTest, EachMarkerNamesWhatStandsOnItUnderItsPicture) {
+    const auto name = [](Object& marker) {
+        const Text* found = nullptr;
+        marker.Visit([&](Object& part) {
+            if (part.name == "Text" && part.Parent()->name == "Name") found = part.GetComponent<Text>();
+        });
+        return found ? found->GetText() : "";
+    };
+    EXPECT_EQ(name(Marker("MonsterPosCollection/1")), "乌骨鸡 Lv.2") << "the monster the wave point shows";
+    EXPECT_EQ(name(Marker("MonsterPosCollection/2")), "招财貔貅 Lv.20");
+    EXPECT_EQ(name(Marker("3001")), "野生·笋娃");
+}
+
 TEST_F(MarkersTest, TheNextMarkerRespondsWhenTheOneFoughtIsGone) {
     // A map swap destroys the marker; a boss turning into a box hides it; a teleport or a paid challenge
     // leaves the avatar where no marker is.

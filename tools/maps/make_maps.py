@@ -3,10 +3,13 @@
 (assets/Images/MiniMaps/N.svg) from the layout in assets/Images/Maps/README.md.
 
 Run it again after changing the layout: python3 tools/maps/make_maps.py
+With --check it writes nothing and fails if a template or a mini map is not what the layout gives, so that
+the map, its walls and its mini map cannot drift apart.
 Coordinates are map units from the bottom left of the ground, y up; the ground is 84 x 42 units."""
 import math
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -64,9 +67,26 @@ MAP1 = {
     ],
 }
 FACE = 1.7
+# The band beyond the ground's edge, wider than the camera ever shows, and the ink line along the edge.
+B, E = 6.0, 0.12
+BORDER = {0: ("#6F9A52", "#35504A"), 1: ("#C99B5E", "#6B4A2E")}
 RIVER_HALF = 0.85
 CROSSING_CLEAR = 1.6
 EDGE_RADIUS = 0.3
+
+
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
+def emit(path, text):
+    """Writes a generated file, or with --check notes it if it differs from what is there."""
+    if CHECK:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            STALE.append(path.relative_to(ROOT))
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
 
 
 def fmt(v):
@@ -217,6 +237,14 @@ def write_map(index, data, layout, title):
     o.append(f'<Object name="Map_{index}" size="{fmt(WIDTH)} {fmt(HEIGHT)}">')
     o.append('  <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>')
     o.append('  <MapItem TransObject="Gate"/>')
+    # What the camera shows past the ground's edge: a darker band of land, edged in ink.
+    outer, edge = BORDER[index]
+    o.append('  <Object name="Border" anchor="stretch">')
+    for x, y, w, h in ((-B, -B, WIDTH + 2 * B, B), (-B, HEIGHT, WIDTH + 2 * B, B), (-B, 0, B, HEIGHT), (WIDTH, 0, B, HEIGHT)):
+        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{outer}"/></Object>')
+    for x, y, w, h in ((-E, -E, WIDTH + 2 * E, E), (-E, HEIGHT, WIDTH + 2 * E, E), (-E, 0, E, HEIGHT), (WIDTH, 0, E, HEIGHT)):
+        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{edge}"/></Object>')
+    o.append('  </Object>')
     o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
@@ -241,7 +269,7 @@ def write_map(index, data, layout, title):
     gx, gy = markers["gate"]
     gsize = gate_picture[2] if gate_picture else 3.0
     o.append('  <!-- The way to the other map. Walking onto it sends the avatar over. -->')
-    o.append(f'  <Object name="Gate" anchor="bottom-left" at="{fmt(gx)} {fmt(gy)}" size="1.6">')
+    o.append(f'  <Object name="Gate" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(gx)} {fmt(gy)}" size="1.6">')
     o.append('    <TransmitItem/>')
     o.append('    <Collider radius="0.8" still="true"/>')
     o.append(f'    <Object name="Picture" anchor="center" at="0 -0.6" pivot="0.5 0.06" size="{fmt(gsize)}"><Image sprite="Images/Scenery/gate"/></Object>')
@@ -249,6 +277,7 @@ def write_map(index, data, layout, title):
     tx, ty = markers["TransMitPos"]
     o.append(f'  <Object name="TransMitPos" anchor="bottom-left" at="{fmt(tx)} {fmt(ty)}"/>')
     o.append('  <Object name="CheastCollection" anchor="stretch"/>')
+    # Markers and the gate stand with their middle on their spot, where their colliders are.
     o.append('  <Object name="MonsterPosCollection" anchor="stretch">')
     spawns = []
     for name, point in markers.items():
@@ -256,13 +285,13 @@ def write_map(index, data, layout, title):
         if m:
             spawns.append((int(m.group(2)), point))
     for number, (x, y) in sorted(spawns):
-        o.append(f'    <Object name="{number}" prefab="Prefabs/MonsterPos" tag="Monster" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{number}" prefab="Prefabs/MonsterPos" tag="Monster" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     o.append('  <!-- Wild pets: fixed stations, and roaming markers that are dropped inside the areas. -->')
     o.append('  <Object name="NormalPets" anchor="stretch">')
     stations = sorted((int(n.split()[-1]), p) for n, p in markers.items() if n.startswith("pet station"))
     for number, (x, y) in stations:
-        o.append(f'    <Object name="{3001 + number + index * 4}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{3001 + number + index * 4}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     o.append('  <Object name="PetAreas" anchor="stretch">')
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
@@ -272,15 +301,13 @@ def write_map(index, data, layout, title):
     o.append('  <Object name="RandomPets" anchor="stretch">')
     for k, (x0, x1, y0, y1) in enumerate(data["areas"]):
         x, y = (x0 + x1) / 2, (y0 + y1) / 2
-        o.append(f'    <Object name="{3029 + k}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'    <Object name="{3029 + k}" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('  </Object>')
     if "pet 3001 (fixed)" in markers:
         x, y = markers["pet 3001 (fixed)"]
-        o.append(f'  <Object name="3001" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" at="{fmt(x)} {fmt(y)}"/>')
+        o.append(f'  <Object name="3001" prefab="Prefabs/PetPos" tag="Pet" anchor="bottom-left" pivot="0.5 0.5" at="{fmt(x)} {fmt(y)}"/>')
     o.append('</Object>')
-    path = ASSETS / f"Maps/Map_{index}.xml"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("\n".join(o) + "\n", encoding="utf-8")
+    emit(ASSETS / f"Maps/Map_{index}.xml", "\n".join(o) + "\n")
 
 
 # The mini map draws each piece as a small symbol, so that it stays readable at a tenth of the size.
@@ -315,17 +342,53 @@ def write_minimap(index, data):
     gx, gy = data["markers"]["gate"]
     o.append(f'<rect x="{gx * 100 - 110:.0f}" y="{(HEIGHT - gy) * 100 - 200:.0f}" width="220" height="220" rx="40" fill="#3E8FB0"/>')
     o.append("</g></svg>")
-    path = ASSETS / f"Images/MiniMaps/{index}.svg"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("\n".join(o) + "\n", encoding="utf-8")
+    emit(ASSETS / f"Images/MiniMaps/{index}.svg", "\n".join(o) + "\n")
+
+
+# What the layout promises (Images/Maps/README.md): open ground round each marker, markers apart, and
+# roaming areas free of scenery and markers.
+MARKER_CLEAR = 1.5
+MARKERS_APART = 4.0
+
+
+def check(index, data):
+    faults = []
+    markers = {n: p for n, p in data["markers"].items()
+               if re.fullmatch(r"(spawn|boss) \d+|pet station \d|pet 3001 \(fixed\)", n)}
+    solid = [(k, x, y) for k, x, y, _ in data["scenery"] if k in SOLID]
+    names = sorted(markers)
+    for i, name in enumerate(names):
+        p = markers[name]
+        for kind, x, y in solid:
+            if math.dist(p, (x, y)) < MARKER_CLEAR:
+                faults.append(f"{name}: {kind} at {x} {y} is too near")
+        for other in names[i + 1:]:
+            if math.dist(p, markers[other]) < MARKERS_APART:
+                faults.append(f"{name} is too near {other}")
+        for x0, x1, y0, y1 in data["areas"]:
+            if x0 - 1 <= p[0] <= x1 + 1 and y0 - 1 <= p[1] <= y1 + 1:
+                faults.append(f"{name} is too near a roaming area")
+    for kind, x, y, _ in data["scenery"]:
+        for x0, x1, y0, y1 in data["areas"]:
+            if x0 - 0.3 <= x <= x1 + 0.3 and y0 - 0.3 <= y <= y1 + 0.3 and kind not in ("shrub", "reeds", "flowers"):
+                faults.append(f"Map_{index}: {kind} at {x} {y} stands in a roaming area")
+    for fault in faults:
+        print(f"Map_{index}: {fault}")
+    return not faults
 
 
 def main():
     maps = read_readme()
+    if not all([check(index, maps[index]) for index in (0, 1)]):
+        raise SystemExit(1)
     write_map(0, maps[0], MAP0, "Hills and rivers")
     write_map(1, maps[1], MAP1, "The desert")
     for index in (0, 1):
         write_minimap(index, maps[index])
+    for path in STALE:
+        print(f"{path} is not what the layout gives: run tools/maps/make_maps.py")
+    if STALE:
+        raise SystemExit(1)
 
 
 if __name__ == "__main__":

@@ -246,11 +246,32 @@ void Driver::Walk(std::string_view target) {
     }
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Bitmap Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     Offscreen picture(static_cast<int>(SCREEN_SIZE.x), static_cast<int>(SCREEN_SIZE.y));
     picture.Draw();
     picture.SavePng(file);
+    return picture.Picture();
+}
+
+void Driver::ExpectSame(const Bitmap& before, std::string_view target) {
+    Object* object = FindTarget(target);
+    if (!object || !object->IsShown()) throw std::runtime_error(fmt::format("{} is not shown", target));
+    // A shot's pixels are the canvas's units, counted from the top.
+    const Rect area = object->transform.WorldRect();
+    const PixelRect part{
+        static_cast<int>(std::lround(area.min.x)), static_cast<int>(std::lround(SCREEN_SIZE.y - area.max.y)),
+        static_cast<int>(std::lround(area.Size().x)), static_cast<int>(std::lround(area.Size().y))};
+    Offscreen picture(static_cast<int>(SCREEN_SIZE.x), static_cast<int>(SCREEN_SIZE.y));
+    picture.Draw();
+    const Bitmap was = before.Crop(part);
+    const Bitmap now = picture.Picture().Crop(part);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < now.pixels.size(); ++i) differ += now.pixels[i] != was.pixels[i];
+    if (differ > 0) {
+        throw std::runtime_error(fmt::format("{} of the {} pixels within {} differ from the shot", differ,
+                                             now.pixels.size(), target));
+    }
 }
 
 void Driver::Send(InputEvent event) {

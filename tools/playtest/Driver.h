@@ -9,6 +9,7 @@
 
 #include "app/Application.h"
 #include "engine/desktop/FramePacer.h"
+#include "engine/render/Pixels.h"
 
 namespace playtest {
 
@@ -39,7 +40,10 @@ public:
     // contact with the target (or with something within it) begins. Allows it 300 seconds.
     void Walk(std::string_view target);
 
-    static void Shot(const std::filesystem::path& file);
+    // Writes a PNG of the screen, and gives the picture.
+    static engine::Bitmap Shot(const std::filesystem::path& file);
+    // Fails unless the screen within the target, which must be shown, is exactly as it is in `before`.
+    static void ExpectSame(const engine::Bitmap& before, std::string_view target);
 
     // Points are on the screen. Each takes at least a frame.
     void Send(engine::InputEvent event);

@@ -97,7 +97,16 @@ void Script::RunLine(std::string_view line, const std::filesystem::path& folder)
     if (verb == "tap") return driver.Tap(arguments.LastWord());
     if (verb == "hidden") return driver.ExpectHidden(arguments.LastWord());
     if (verb == "walk") return driver.Walk(arguments.LastWord());
-    if (verb == "shot") return Driver::Shot(arguments.Rest());
+    if (verb == "shot") {
+        lastShotFile = arguments.Rest();
+        lastShot = Driver::Shot(lastShotFile);
+        return;
+    }
+    if (verb == "same") {
+        const std::string_view file = arguments.Word();
+        if (file != lastShotFile) throw std::runtime_error(fmt::format("the last shot was not {}", file));
+        return Driver::ExpectSame(lastShot, arguments.LastWord());
+    }
     if (verb == "include") return Run(folder / arguments.Rest());
     if (verb == "back") {
         if (!arguments.IsEmpty()) throw std::runtime_error("the line has too many words");

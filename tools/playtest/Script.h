@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "engine/render/Pixels.h"
 
 namespace playtest {
 
@@ -32,6 +35,9 @@ private:
     Driver& driver;
     std::ostream& output;
     int depth = 0;
+    // The last shot, for `same`, and the file it went to.
+    std::string lastShotFile;
+    engine::Bitmap lastShot;
 };
 
 }  // namespace playtest

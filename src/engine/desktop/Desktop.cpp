@@ -36,4 +36,8 @@ void Desktop::KeepScreenAwake(bool awake) {
     if (HasWindow()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+bool Desktop::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace engine

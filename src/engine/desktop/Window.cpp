@@ -110,14 +110,18 @@ Window::Window(const std::string& title, const Sprite* icon) {
 
 Window::~Window() = default;
 
-bool Window::PumpEvents() {
+Window::Pump Window::PumpEvents() {
     FollowTextFocus();
-    bool open = true;
+    Pump pump = Pump::Open;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closeAsked = true;
+        if (event.type == SDL_QUIT) {
+            pump = closeAsked ? Pump::CloseAsked : Pump::Terminate;
+            closeAsked = false;
+        }
         Translate(event);
     }
-    return open;
+    return pump;
 }
 
 void Window::Draw() {

@@ -22,8 +22,10 @@ public:
     Window(const std::string& title, const Sprite* icon);
     ~Window();
 
-    // Queues what has happened for the next frame. Returns false when the window was asked to close.
-    bool PumpEvents();
+    enum class Pump { Open, CloseAsked, Terminate };
+    // Queues what has happened for the next frame. Says whether the player asked the window to close, or
+    // the system to end the program (a signal, a session that logs out), which nobody is there to answer.
+    Pump PumpEvents();
     // Does nothing while minimised, or when the picture is the same as before.
     void Draw();
 
@@ -44,6 +46,8 @@ private:
     std::unique_ptr<SceneRenderer> scene;
     bool software = true;
     Vec2 pointer{0};
+    // A close of the window comes before the quit that it causes; a quit without one is the system's.
+    bool closeAsked = false;
 };
 
 }  // namespace engine

@@ -18,10 +18,15 @@ float Dissolve::Amount() const {
 
 void Dissolve::Declare(Fields& fields) {
     fields("duration", duration);
+    fields("burn", burn);
 }
 
 void Dissolve::Style(PaintState& state, const Rect&) const {
-    state.dissolve = std::max(state.dissolve, Amount());
+    if (burn) {
+        state.dissolve = std::max(state.dissolve, Amount());
+    } else {
+        state.tint = state.tint.Faded(1 - Amount());
+    }
 }
 
 }  // namespace engine

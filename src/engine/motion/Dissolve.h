@@ -1,4 +1,6 @@
-// Burns away the object's picture and all below it. It stays gone until it is reset.
+// Takes the object's picture and all below it away over `duration` seconds: it burns away in patches, or
+// with `burn` off it fades evenly, so that parts drawn one over another go as one. It stays gone until it
+// is reset.
 #pragma once
 
 #include <optional>
@@ -19,6 +21,7 @@ public:
     void Style(PaintState& state, const Rect& area) const override;
 
     float duration = 1;
+    bool burn = true;
 
 private:
     std::optional<double> startedAt;

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/base/Strings.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -89,9 +90,11 @@ Font::Font(const std::string& pattern) : faces(std::make_unique<Faces>(FindFontF
 
 Font::~Font() = default;
 
+// The renderer shapes a default-ignorable character away and then refuses to draw nothing, so it is
+// given no room and never drawn.
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
-    if (isNew) {
+    if (isNew && !IsDefaultIgnorable(character)) {
         int advance = 0;
         TTF_GlyphMetrics32(faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / REFERENCE_SIZE;

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -158,6 +159,16 @@ TEST_F(DrawingTest, TextThatIsTooLongShrinksIntoItsBox) {
     const PixelRect ink = picture.Ink();
     EXPECT_EQ(ink.Intersect({85, 225, 100, 30}), ink);
     EXPECT_GT(ink.w, 85);
+}
+
+TEST_F(DrawingTest, CharactersThatDrawNothingAreDrawnWithoutAComplaint) {
+    const test::LogCapture log;
+    BuildOnCanvas(R"(<Object size="1000 200"><Text size="100" outline="4"
+        text="&#x200C;&#x200D;&#x200E;&#x202E;&#x2060;&#xFEFF;&#xAD;&#x180E;&#xFE0F;&#x34F;&#x61C;&#xE0041;"/></Object>)");
+    Bitmap picture = Draw();
+    std::ranges::replace(picture.pixels, BLACK, 0);
+    EXPECT_TRUE(picture.Ink().IsEmpty());
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(DrawingTest, WhatTheAtlasDroppedIsRasterisedAgain) {
