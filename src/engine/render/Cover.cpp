@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void Cover::Reset(const PixelRect& target) {
-    whole = target;
+void Cover::Reset(const PixelRect& area) {
+    whole = area;
     columns = (whole.w + CELL - 1) / CELL;
     const std::size_t count = static_cast<std::size_t>(columns) * ((whole.h + CELL - 1) / CELL);
     cells.assign(count, {});

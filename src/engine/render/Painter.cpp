@@ -51,8 +51,8 @@ PixelRect TileOf(const Atlas::Key& key) {
 }
 
 // The stills that reach the tile, placed in the pixels of the whole drawing, which fills `fitted` at `size`.
-std::vector<Stamp> StampsOn(const Stills* stills, const Rect& fitted, glm::ivec2 size, const PixelRect& tile,
-                            Color tint) {
+std::vector<Stamp> StampsOn(const Stills* stills, const Rect& fitted, const glm::ivec2& size,
+                            const PixelRect& tile, Color tint) {
     std::vector<Stamp> stamps;
     if (!stills) return stamps;
     const Vec2 perUnit = Vec2(size) / fitted.Size();
