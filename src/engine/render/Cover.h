@@ -18,7 +18,7 @@ class Cover {
 public:
     static constexpr int CELL = 32;
 
-    void Reset(const PixelRect& whole);
+    void Reset(const PixelRect& area);
     int Columns() const { return columns; }
     // Adds the part of the cell that `covered` takes in; true when the cell is then hidden whole.
     bool Add(int cell, const PixelRect& covered);
