@@ -2,14 +2,24 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "config/GlobalConfig.h"
 
 namespace app {
 
+namespace {
+constexpr int MAPPED_BYTES = 64 * 1024;
+}  // namespace
+
 int Program::Main(int argc, const char* const* argv) const {
     constexpr int BAD_USAGE = 2;
+    // Pictures and tiles of the ground come and go in buffers of a few hundred kilobytes. glibc raises its
+    // threshold for mapping such a buffer on its own each time one is freed, after which they are carved
+    // from the heap, which keeps what they leave behind for as long as the game runs. A fixed threshold
+    // gives them back when they go.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
     Options options;
     CLI::App parser(description, name);
     parser

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "app/Application.h"
@@ -18,10 +19,22 @@ using namespace engine;
 constexpr int FRAMES = 1000;
 constexpr int WARM_UP = 60;
 constexpr float WALK_SPEED = 5;  // units a second
+constexpr auto KEY_TIME = std::chrono::seconds(20);
 
 }  // namespace
 
 double TimeWalkFrame(const app::Options& options, const std::filesystem::path& /*folder*/) {
+    {
+        // The embedded service makes its key on the first start in a data folder, which is no part of
+        // walking.
+        app::Application first(options);
+        const auto window = app::Application::OpenWindow();
+        const auto started = std::chrono::steady_clock::now();
+        while (options.dataDir && !std::filesystem::exists(*options.dataDir / "Service" / "Key.xml") &&
+               std::chrono::steady_clock::now() - started < KEY_TIME) {
+            first.Step(1.0 / 60, *window);
+        }
+    }
     app::Application application(options);
     const auto window = app::Application::OpenWindow();
     for (int i = 0; i < WARM_UP; ++i) application.Step(1.0 / 60, *window);

@@ -1,5 +1,5 @@
-// Times walking across a map: a camera moving over a ground of 84 by 42 units, drawn in tiles, past some
-// sixty sprites of scenery and markers, in a 540x960 window on the software renderer.
+// Times walking across a map: a camera moving over the first map, its ground drawn in tiles with the
+// scenery in them, past its markers, in a 540x960 window on the software renderer.
 #pragma once
 
 #include <filesystem>

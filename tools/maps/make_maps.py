@@ -245,7 +245,7 @@ def write_map(index, data, layout, title):
     for x, y, w, h in ((-E, -E, WIDTH + 2 * E, E), (-E, HEIGHT, WIDTH + 2 * E, E), (-E, 0, E, HEIGHT), (WIDTH, 0, E, HEIGHT)):
         o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{edge}"/></Object>')
     o.append('  </Object>')
-    o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true"/></Object>')
+    o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
     for (x, y), r in discs:

@@ -34,6 +34,11 @@ const Prefab* Assets::LoadPrefab(std::string_view path) {
     return &prefabs.emplace(path, reader.Read(path)).first->second;
 }
 
+std::optional<Prefab> Assets::ReadPrefab(std::string_view path) {
+    if (!std::filesystem::exists(folder / (std::string(path) + ".xml"))) return std::nullopt;
+    return reader.Read(path);
+}
+
 std::vector<const Sprite*> Assets::LoadFrames(std::string_view path) {
     std::map<int, const Sprite*> numbered;
     std::error_code noFolder;

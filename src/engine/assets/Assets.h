@@ -1,4 +1,5 @@
-// The asset folder. What is loaded stays loaded, so the pointers handed out last as long as the engine.
+// The asset folder. What is loaded stays loaded, so the pointers handed out last as long as the engine;
+// a scene, which is built once each time it is entered, is read without being kept.
 // Paths have no extension: "Icon/Item/10", "Prefabs/Item".
 #pragma once
 
@@ -25,6 +26,8 @@ public:
     // Null when there is no such file. A malformed one throws.
     const Sprite* LoadSprite(std::string_view path);
     const Prefab* LoadPrefab(std::string_view path);
+    // Read again at each call. None when there is no such file.
+    std::optional<Prefab> ReadPrefab(std::string_view path);
     // The sprites of a folder that are named by numbers, in that order.
     std::vector<const Sprite*> LoadFrames(std::string_view path);
 

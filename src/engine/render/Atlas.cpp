@@ -1,16 +1,22 @@
 #include "engine/render/Atlas.h"
 
+#include <cstring>
+
 #include "engine/render/Sdl.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIZE = 512;
+constexpr int PAGE_SIZE = 256;
 constexpr int LARGEST_SHARED = 200;
 // Keeps a stretched copy from picking up its neighbour.
 constexpr int GAP = 1;
 constexpr std::size_t MOST_UNDISSOLVED = 32;
+// A shared page of which what is drawn now uses less than this part is emptied when the atlas is over its
+// budget, so that what it still holds is made again, packed with the rest. Once in so many frames at most.
+constexpr std::size_t LIVE_SHARE = 2;
+constexpr std::uint64_t REPACK_FRAMES = 30;
 
 // Rounding may leave the last row and column of a backdrop partly covered; they do not count.
 bool IsOpaque(const Bitmap& bitmap) {
@@ -28,7 +34,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     std::size_t hash = key.source;
     for (const int part : {key.width, key.height, key.dissolve, key.column, key.row})
         hash = hash * 8191 + part;
-    return hash * 8191 + key.rgb;
+    return (hash * 8191 + key.rgb) * 8191 + key.stills;
 }
 
 void Atlas::BeginFrame(std::size_t budgetBytes) {
@@ -37,12 +43,35 @@ void Atlas::BeginFrame(std::size_t budgetBytes) {
         if (current->fleeting && current->lastFrame != frame) Drop(current);
     }
     if (undissolved.size() > MOST_UNDISSOLVED) undissolved.clear();
-    while (bytes > budgetBytes) {
+    // What is left of the fleeting pages was drawn from in the last frame, and counts for nothing here.
+    const auto kept = [this] {
+        std::size_t sum = 0;
+        for (const Page& page : pages) sum += page.fleeting ? 0 : page.bytes;
+        return sum;
+    };
+    while (kept() > budgetBytes) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
         if (oldest->lastFrame == frame) break;
         Drop(oldest);
     }
+    if (kept() > budgetBytes && frame >= lastRepack + REPACK_FRAMES) Repack();
     ++frame;
+}
+
+// Every page was drawn from in the last frame, but a shared one may hold mostly what is no longer shown.
+void Atlas::Repack() {
+    std::unordered_map<const Page*, std::size_t> live;
+    for (const auto& [key, raster] : rasters) {
+        if (raster.page && raster.page->shared && raster.lastFrame == frame)
+            live[raster.page] += static_cast<std::size_t>(4) * raster.place.w * raster.place.h;
+    }
+    auto emptiest = pages.end();
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+        if (page->shared && (emptiest == pages.end() || live[&*page] < live[&*emptiest])) emptiest = page;
+    }
+    if (emptiest == pages.end() || live[&*emptiest] * LIVE_SHARE >= emptiest->bytes) return;
+    lastRepack = frame;
+    Drop(emptiest);
 }
 
 void Atlas::Clear() {
@@ -56,17 +85,23 @@ const Atlas::Raster* Atlas::Find(const Key& key) {
     const auto found = rasters.find(key);
     if (found == rasters.end()) return nullptr;
     if (found->second.page) found->second.page->lastFrame = frame;
+    found->second.lastFrame = frame;
     return &found->second;
 }
 
 const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
-    Raster raster{.place = {0, 0, bitmap.width, bitmap.height}, .left = bitmap.left, .top = bitmap.top};
+    Raster raster{.place = {0, 0, bitmap.width, bitmap.height},
+                  .left = bitmap.left,
+                  .top = bitmap.top,
+                  .lastFrame = frame};
     if (!bitmap.pixels.empty()) {
         const bool large = std::max(bitmap.width, bitmap.height) > LARGEST_SHARED;
-        raster.opaque = large && IsOpaque(bitmap);
         const bool fleeting = key.dissolve > 0 || key.kind == Kind::Tile || key.kind == Kind::Hole;
-        raster.page =
-            large || fleeting ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
+        // Only a page of its own can drop the alpha; a tile of the ground is one, however small, and is
+        // then copied rather than blended over what lies under it.
+        const bool alone = large || fleeting;
+        raster.opaque = alone && IsOpaque(bitmap);
+        raster.page = alone ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;
         raster.page->lastFrame = frame;
         raster.texture = raster.page->texture.get();
@@ -106,7 +141,13 @@ Atlas::Page& Atlas::Share(PixelRect& place) {
     }
     Page& page = AddPage(PAGE_SIZE, PAGE_SIZE, false);
     page.shared = true;
-    SDL_UpdateTexture(page.texture.get(), nullptr, Bitmap(PAGE_SIZE, PAGE_SIZE).pixels.data(), PAGE_SIZE * 4);
+    // Cleared in place: a cleared copy to send would be as large again.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page.texture.get(), nullptr, &pixels, &pitch) != 0)
+        ThrowSdlError("cannot clear a texture");
+    std::memset(pixels, 0, static_cast<std::size_t>(pitch) * PAGE_SIZE);
+    SDL_UnlockTexture(page.texture.get());
     Fit(page, place);
     return page;
 }

@@ -1,5 +1,6 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
-// past a memory budget the page that was drawn from longest ago is dropped. A step of a dissolve is shown
+// past a memory budget the page that was drawn from longest ago is dropped, and when every page is still in
+// use, now and then a shared page that holds mostly what is no longer drawn. A step of a dissolve is shown
 // only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its size
 // as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out.
 #pragma once
@@ -28,6 +29,7 @@ public:
         // Which tile of a picture that is drawn in tiles.
         int column = 0;
         int row = 0;
+        std::uint32_t stills = 0;  // the serial of what is drawn into the tile
 
         bool operator==(const Key&) const = default;
     };
@@ -41,6 +43,7 @@ public:
         std::uint32_t middlePixel = 0;
         bool opaque = false;
         Page* page = nullptr;
+        std::uint64_t lastFrame = 0;  // that it was drawn in
     };
 
     explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
@@ -75,6 +78,7 @@ private:
     };
 
     void Drop(std::list<Page>::iterator page);
+    void Repack();
     Page& AddPage(int width, int height, bool opaque);
     Page& Share(PixelRect& place);
     static bool Fit(Page& page, PixelRect& place);
@@ -85,6 +89,7 @@ private:
     std::unordered_map<Key, Bitmap, KeyHash> undissolved;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    std::uint64_t lastRepack = 0;
     std::uint32_t serial = 0;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr int CELL = 32;
+constexpr int CELL = Cover::CELL;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     return std::rotl((hash ^ value) * 0x9E3779B97F4A7C15, 29) + 1;
@@ -62,6 +62,7 @@ const std::vector<PixelRect>& Compositor::Compose(std::span<const DrawCommand> c
 void Compositor::Survey(std::span<const DrawCommand> commands, const PixelRect& whole) {
     columns = (whole.w + CELL - 1) / CELL;
     cells.assign(static_cast<std::size_t>(columns) * ((whole.h + CELL - 1) / CELL), {});
+    cover.Reset(whole);
     visible.clear();
     for (int index = static_cast<int>(commands.size()) - 1; index >= 0; --index) {
         const DrawCommand& command = commands[index];
@@ -75,8 +76,7 @@ void Compositor::Survey(std::span<const DrawCommand> commands, const PixelRect& 
                 shows = true;
                 cell.hash = Mix(cell.hash, hash);
                 if (!command.opaque) continue;
-                const PixelRect area = whole.Intersect({column * CELL, row * CELL, CELL, CELL});
-                if (bounds.Intersect(area) == area) cell.floor = index;
+                if (cover.Add(row * columns + column, bounds)) cell.floor = index;
             }
         }
         if (shows) visible.push_back(index);

@@ -1,11 +1,12 @@
 // Carries out a frame's draw commands, as few of them as it can. The target is divided into cells; a
-// command that opaque ones cover is skipped, and where the target keeps its picture between frames only
-// the cells whose commands changed are drawn again.
+// command that opaque ones cover, alone or together, is skipped, and where the target keeps its picture
+// between frames only the cells whose commands changed are drawn again.
 #pragma once
 
 #include <span>
 #include <vector>
 
+#include "engine/render/Cover.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/SdlHandle.h"
 
@@ -54,6 +55,7 @@ private:
     int columns = 0;
     std::vector<Cell> cells;
     std::vector<Cell> previous;
+    Cover cover;               // by the commands surveyed so far
     std::vector<int> visible;  // indexes of commands
     std::vector<Patch> patches;
     std::vector<PixelRect> drawn;

@@ -16,8 +16,8 @@ constexpr int TILE = 64;
 constexpr int DISSOLVE_STEPS = 16;
 // A ground tile's side in pixels, and how far beyond the edge of the view, in the ground's pixels, a tile is
 // made ahead and kept. A whole ring of tiles would hold twice the pixels that are shown; this much still
-// gives the maker a quarter of a second at a brisk walk.
-constexpr int GROUND_TILE = 256;
+// gives the maker a quarter of a second at a brisk walk. Smaller tiles hold less beyond the view.
+constexpr int GROUND_TILE = 128;
 constexpr float GROUND_AHEAD = 64;
 constexpr float DISSOLVE_GRAIN = 44;  // on the screen
 
@@ -50,8 +50,27 @@ PixelRect TileOf(const Atlas::Key& key) {
     return {x, y, std::min(GROUND_TILE, key.width - x), std::min(GROUND_TILE, key.height - y)};
 }
 
+// The stills that reach the tile, placed in the pixels of the whole drawing, which fills `fitted` at `size`.
+std::vector<Stamp> StampsOn(const Stills* stills, const Rect& fitted, const glm::ivec2& size,
+                            const PixelRect& tile, Color tint) {
+    std::vector<Stamp> stamps;
+    if (!stills) return stamps;
+    const Vec2 perUnit = Vec2(size) / fitted.Size();
+    for (const Still& still : stills->pictures) {
+        const Vec2 corner =
+            Vec2(still.place.min.x - fitted.min.x, fitted.max.y - still.place.max.y) * perUnit;
+        const Vec2 extent = still.place.Size() * perUnit;
+        const PixelRect place{
+            static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
+            static_cast<int>(std::lround(extent.x)), static_cast<int>(std::lround(extent.y))};
+        if (place.IsEmpty() || place.Intersect(tile).IsEmpty()) continue;
+        stamps.push_back({*still.sprite, place, (still.color * tint).Argb()});
+    }
+    return stamps;
+}
+
 // A drawing that fails comes out empty and is kept so, which reports it once and not every frame.
-Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite) {
+Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite, const std::vector<Stamp>& stamps = {}) {
     Bitmap bitmap;
     Guarded([&] {
         if (!sprite) {
@@ -65,6 +84,7 @@ Bitmap MakeBitmap(const Atlas::Key& key, const Sprite* sprite) {
         }
     });
     ApplyTint(bitmap, key.rgb);
+    if (!stamps.empty() && !bitmap.pixels.empty()) Guarded([&] { DrawStamps(bitmap, TileOf(key), stamps); });
     return bitmap;
 }
 
@@ -124,6 +144,11 @@ void Painter::DrawHole(const Rect& area, const Rect& hole, bool round, Color col
     Copy(*raster, {0, 0, seen.w, seen.h}, 0, 0, placing, color.a * (1 - state.dissolve));
 }
 
+bool Painter::CanSee(const Rect& area) const {
+    const Rect seen = state.pose.Bounds(area).Intersect(state.clip);
+    return !seen.IsEmpty() && !(hidden && hidden->Hides(viewport.ToPixels(seen)));
+}
+
 void Painter::Fill(const Rect& area, Color color) {
     const std::uint32_t argb = (color * state.tint).Faded(1 - state.dissolve).Argb();
     const PixelRect target = viewport.ToPixels(state.pose.Bounds(area).Intersect(state.clip));
@@ -171,7 +196,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float corner, C
     });
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color) {
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color, const Stills* stills) {
     if (!CanSee(area) || state.dissolve >= 1) return;
     color = color * state.tint;
     const Vec2 room = area.Size() / sprite.size;
@@ -197,20 +222,42 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color) {
     const glm::ivec2 nearFirst = glm::max(firstOf(glm::min(one, other) - GROUND_AHEAD), glm::ivec2(0));
     const glm::ivec2 nearLast = glm::min(lastOf(glm::max(one, other) + GROUND_AHEAD), count - 1);
 
+    // On the screen, with `reach` ground pixels more around it.
+    const auto tileOnScreen = [&](int column, int row, float reach) {
+        const Vec2 from =
+            placing.anchor + (Vec2(column, row) * static_cast<float>(GROUND_TILE) - reach) * placing.stretch;
+        const Vec2 to =
+            placing.anchor +
+            (Vec2(column + 1, row + 1) * static_cast<float>(GROUND_TILE) + reach) * placing.stretch;
+        return Viewport::Between(glm::min(from, to), glm::max(from, to));
+    };
     for (int row = nearFirst.y; row <= nearLast.y; ++row) {
         for (int column = nearFirst.x; column <= nearLast.x; ++column) {
-            const bool shown = row >= first.y && row <= last.y && column >= first.x && column <= last.x;
-            const Atlas::Key key{Atlas::Kind::Tile, sprite.id, size.x, size.y, Rgb(color), 0, column, row};
+            // Under the interface, and not near what it leaves to be seen: neither made nor kept.
+            if (hidden && hidden->Hides(tileOnScreen(column, row, GROUND_AHEAD))) continue;
+            const bool shown = row >= first.y && row <= last.y && column >= first.x && column <= last.x &&
+                               !(hidden && hidden->Hides(tileOnScreen(column, row, 0)));
+            const Atlas::Key key{.kind = Atlas::Kind::Tile,
+                                 .source = sprite.id,
+                                 .width = size.x,
+                                 .height = size.y,
+                                 .rgb = Rgb(color),
+                                 .column = column,
+                                 .row = row,
+                                 .stills = stills ? stills->serial : 0};
             const Atlas::Raster* raster = atlas.Find(key);
             if (!raster) {
                 std::optional<Bitmap> made;
-                Guarded([&] { made = tiles.Take(key); });
+                Guarded([&] { made = shown ? tiles.Claim(key) : tiles.Take(key); });
                 if (made) {
                     raster = &atlas.Add(key, std::move(*made));
                 } else if (shown) {
-                    raster = &atlas.Add(key, MakeBitmap(key, &sprite));
+                    raster = &atlas.Add(
+                        key,
+                        MakeBitmap(key, &sprite, StampsOn(stills, fitted, size, TileOf(key), state.tint)));
                 } else {
-                    tiles.Ask(key, sprite, TileOf(key));
+                    tiles.Ask(key, sprite, TileOf(key),
+                              [&] { return StampsOn(stills, fitted, size, TileOf(key), state.tint); });
                     continue;
                 }
             }

@@ -7,7 +7,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/Cover.h"
 #include "engine/render/PaintState.h"
+#include "engine/render/Stamps.h"
 #include "engine/render/TileMaker.h"
 #include "engine/render/Viewport.h"
 
@@ -19,8 +21,10 @@ public:
         : atlas(atlas), tiles(tiles), viewport(viewport), commands(commands) {}
 
     PaintState state;
+    // What lies over all that this painter draws, which it leaves out; none by default.
+    const Cover* hidden = nullptr;
 
-    bool CanSee(const Rect& area) const { return !state.pose.Bounds(area).Intersect(state.clip).IsEmpty(); }
+    bool CanSee(const Rect& area) const;
 
     void Fill(const Rect& area, Color color);
     // As large as fits with its proportions kept. Only the left `fraction` of it is drawn.
@@ -29,8 +33,8 @@ public:
     // As DrawSprite, for a drawing much larger than the screen, such as a map's ground. It is rasterised
     // in tiles, only those shown and those just beyond the edge of the view; these are kept, and made
     // ahead by the TileMaker, so that a camera on the move seldom meets a tile not yet made. It does not
-    // turn.
-    void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {});
+    // turn. The stills, placed in the same coordinates as the area, are drawn into the tiles.
+    void DrawTiled(const Sprite& sprite, const Rect& area, Color color = {}, const Stills* stills = nullptr);
     // Fills the area except for the hole, which is a rectangle or the circle within it. Neither turns.
     void DrawHole(const Rect& area, const Rect& hole, bool round, Color color);
     // `origin` is the start of its baseline.

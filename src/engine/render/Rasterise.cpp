@@ -1,14 +1,12 @@
 #include "engine/render/Rasterise.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
 #include <glm/gtc/noise.hpp>
-#include <pugixml.hpp>
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/render/Sdl.h"
+#include "engine/render/TiledDrawing.h"
 
 namespace engine {
 
@@ -52,28 +50,14 @@ Bitmap Rasterise(const Sprite& sprite, int width, int height) {
 }
 
 Bitmap RasteriseTile(const Sprite& sprite, int width, int height, const PixelRect& tile) {
-    // The drawing's own view is narrowed to the tile, so only the tile's pixels are filled.
-    pugi::xml_document document;
-    if (!document.load_file(sprite.file.c_str())) throw std::runtime_error("cannot read " + sprite.path);
-    pugi::xml_node svg = document.child("svg");
-    float view[4] = {0, 0, sprite.size.x, sprite.size.y};
-    if (const auto box = svg.attribute("viewBox")) {
-        std::string numbers = box.value();
-        std::ranges::replace(numbers, ',', ' ');
-        std::istringstream(numbers) >> view[0] >> view[1] >> view[2] >> view[3];
-    }
-    const float perUnit = FitsByWidth(sprite, width, height) ? width / view[2] : height / view[3];
-    const auto set = [&svg](const char* name, const std::string& value) {
-        (svg.attribute(name) ? svg.attribute(name) : svg.append_attribute(name)).set_value(value.c_str());
-    };
-    set("viewBox", fmt::format("{} {} {} {}", view[0] + tile.x / perUnit, view[1] + tile.y / perUnit,
-                               tile.w / perUnit, tile.h / perUnit));
-    set("width", std::to_string(tile.w));
-    set("height", std::to_string(tile.h));
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    const std::string saved = text.str();
-    Bitmap bitmap = Load(SDL_RWFromConstMem(saved.data(), static_cast<int>(saved.size())), sprite, tile.w, 0);
+    // The drawing's own view is narrowed to the tile, so only the tile's pixels are filled, and only what
+    // reaches the tile is drawn.
+    const std::shared_ptr<const TiledDrawing> drawing = TiledDrawing::Of(sprite);
+    const Vec2 view = drawing->ViewSize();
+    const float perUnit = FitsByWidth(sprite, width, height) ? static_cast<float>(width) / view.x
+                                                             : static_cast<float>(height) / view.y;
+    const std::string text = drawing->Tile(perUnit, tile);
+    Bitmap bitmap = Load(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), sprite, tile.w, 0);
     if (bitmap.width == tile.w && bitmap.height == tile.h) return bitmap;
     return bitmap.Crop({0, 0, tile.w, tile.h});
 }

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The atlas may hold this many screens' worth of pixels.
-constexpr float ATLAS_SCREENS = 8;
+constexpr float ATLAS_SCREENS = 2;
 
 Color Surround() {
     const Object& root = Stage::Get().Root();
@@ -31,17 +31,27 @@ const std::vector<PixelRect>& SceneRenderer::Draw() {
     const Vec2 pixels = SCREEN_SIZE * viewport.Scale();
     atlas.BeginFrame(static_cast<std::size_t>(ATLAS_SCREENS * 4 * pixels.x * pixels.y));
 
-    commands.assign(1, {.target = whole, .bounds = whole, .argb = Surround().Argb(), .opaque = true});
-    Painter painter(atlas, tiles, viewport, commands);
-    const SceneVisitor paint = [&painter](Object& object, const PaintState& state, const Rect& area) {
-        for (const auto& component : object.Components()) {
-            if (!component->IsRunning()) continue;
-            painter.state = state;
-            Guarded([&] { component->Draw(painter, area); });
-        }
+    const auto with = [](Painter& painter) {
+        return [&painter](Object& object, const PaintState& state, const Rect& area) {
+            for (const auto& component : object.Components()) {
+                if (!component->IsRunning()) continue;
+                painter.state = state;
+                Guarded([&] { component->Draw(painter, area); });
+            }
+        };
     };
-    WalkWorld(paint);
-    WalkInterface(paint);
+    // The interface first, so that the world leaves out what the interface hides.
+    overlay.clear();
+    Painter over(atlas, tiles, viewport, overlay);
+    WalkInterface(with(over), true);
+    cover.Reset(whole);
+    cover.Add(overlay);
+
+    commands.assign(1, {.target = whole, .bounds = whole, .argb = Surround().Argb(), .opaque = true});
+    Painter under(atlas, tiles, viewport, commands);
+    under.hidden = &cover;
+    WalkWorld(with(under));
+    commands.insert(commands.end(), overlay.begin(), overlay.end());
     return compositor.Compose(commands, whole);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/Cover.h"
 #include "engine/render/TileMaker.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ private:
     TileMaker tiles;
     Compositor compositor;
     std::vector<DrawCommand> commands;
+    std::vector<DrawCommand> overlay;  // the interface's
+    Cover cover;                       // what the interface hides
 };
 
 }  // namespace engine

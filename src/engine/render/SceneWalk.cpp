@@ -1,5 +1,6 @@
 #include "engine/render/SceneWalk.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/render/Camera.h"
@@ -22,7 +23,18 @@ void ForEachShownChild(const Object& parent, const Visitor& visit) {
     }
 }
 
-void Walk(Object& object, PaintState state, const Rect& parentRect, const SceneVisitor& visit) {
+// Whether a childless object may draw anything on the screen.
+bool ShowsAnything(const Object& object, const PaintState& state, const Rect& area) {
+    return std::ranges::any_of(object.Components(), [&](const auto& component) {
+        if (!component->IsRunning() || !component->Draws()) return false;
+        const std::optional<Rect> reach = component->Reach(area);
+        return !reach || !state.pose.Bounds(*reach).Intersect(state.clip).IsEmpty();
+    });
+}
+
+void Walk(Object& object, PaintState state, const Rect& parentRect, const SceneVisitor& visit,
+          bool forDrawing) {
+    if (forDrawing && object.drawnElsewhere) return;
     Transform& transform = object.transform;
     const Rect area = transform.RectWithin(parentRect);
     Pose local = transform.PoseWithin(parentRect);
@@ -34,13 +46,14 @@ void Walk(Object& object, PaintState state, const Rect& parentRect, const SceneV
     for (const auto& component : object.Components()) {
         if (component->IsRunning()) component->Style(state, area);
     }
+    if (forDrawing && object.ChildCount() == 0 && !ShowsAnything(object, state, area)) return;
     visit(object, state, area);
-    ForEachShownChild(object, [&](Object& child) { Walk(child, state, area, visit); });
+    ForEachShownChild(object, [&](Object& child) { Walk(child, state, area, visit, forDrawing); });
 }
 
-void WalkTops(bool canvases, const PaintState& state, const SceneVisitor& visit) {
+void WalkTops(bool canvases, const PaintState& state, const SceneVisitor& visit, bool forDrawing) {
     ForEachShownChild(Stage::Get().Root(), [&](Object& top) {
-        if ((top.GetComponent<Canvas>() != nullptr) == canvases) Walk(top, state, {}, visit);
+        if ((top.GetComponent<Canvas>() != nullptr) == canvases) Walk(top, state, {}, visit, forDrawing);
     });
 }
 
@@ -48,11 +61,11 @@ void WalkTops(bool canvases, const PaintState& state, const SceneVisitor& visit)
 
 void WalkWorld(const SceneVisitor& visit) {
     if (const Camera* camera = Camera::Main())
-        WalkTops(false, {camera->View(), camera->pixelsPerUnit}, visit);
+        WalkTops(false, {camera->View(), camera->pixelsPerUnit}, visit, true);
 }
 
-void WalkInterface(const SceneVisitor& visit) {
-    WalkTops(true, {}, visit);
+void WalkInterface(const SceneVisitor& visit, bool forDrawing) {
+    WalkTops(true, {}, visit, forDrawing);
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ class Object;
 
 using SceneVisitor = std::function<void(Object&, const PaintState&, const Rect& area)>;
 
+// The world is only ever drawn. Drawing leaves out a childless object that draws nothing in sight; a hit
+// test visits every shown object.
 void WalkWorld(const SceneVisitor& visit);
-void WalkInterface(const SceneVisitor& visit);
+void WalkInterface(const SceneVisitor& visit, bool forDrawing = false);
 
 }  // namespace engine

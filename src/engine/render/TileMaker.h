@@ -6,12 +6,14 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Stamps.h"
 
 namespace engine {
 
@@ -22,26 +24,35 @@ public:
     TileMaker(const TileMaker&) = delete;
     TileMaker& operator=(const TileMaker&) = delete;
 
-    // Unless it is under way or made already.
-    void Ask(const Atlas::Key& key, const Sprite& sprite, const PixelRect& tile);
+    // Unless it is under way or made already. The stamps, asked for only when the tile is taken on, are
+    // drawn over it.
+    void Ask(const Atlas::Key& key, const Sprite& sprite, const PixelRect& tile,
+             const std::function<std::vector<Stamp>()>& stamps);
     // The tile if it is made, which is then no longer kept here. A drawing that failed throws once.
     std::optional<Bitmap> Take(const Atlas::Key& key);
+    // For a tile wanted now: as Take, but one under way is waited for, and one only asked for is no longer
+    // asked, so that the caller makes it and it is not made twice.
+    std::optional<Bitmap> Claim(const Atlas::Key& key);
 
 private:
     struct Job {
         Atlas::Key key;
         Sprite sprite;
         PixelRect tile;
+        std::vector<Stamp> stamps;
         Bitmap made;
         std::string failure;
     };
 
     void Work();
+    std::optional<Bitmap> TakeMade(const Atlas::Key& key, std::unique_lock<std::mutex>& held);
 
     std::mutex lock;
     std::condition_variable wake;
-    std::deque<Job> asked;  // the first is under way
+    std::condition_variable finished;
+    std::deque<Job> asked;  // the first is under way while `busy`
     std::deque<Job> made;
+    bool busy = false;
     bool stopping = false;
     std::thread worker;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "engine/base/Math.h"
@@ -52,6 +53,9 @@ public:
     // Style changes how this object and all below it are drawn, and runs before any Draw of the object.
     virtual void Style(PaintState&, const Rect& /*area*/) const {}
     virtual void Draw(Painter&, const Rect& /*area*/) {}
+    // Where Draw may draw, in the object's own coordinates, or none for anywhere. An object without
+    // children is left out of the drawing when no component of it draws, or none reaches the screen.
+    virtual std::optional<Rect> Reach(const Rect& /*area*/) const { return std::nullopt; }
     // Whether a pointer at that point stops here and does not reach what lies behind.
     virtual bool Blocks(Vec2 /*point*/, const Rect& /*area*/) const { return false; }
     // Places the children or sizes the object. Runs when its geometry is asked for after a change. One
@@ -66,6 +70,8 @@ public:
     bool IsEnabled() const { return enabled; }
     // Enabled, and on an object that is shown.
     bool IsRunning() const { return running; }
+    // Whether its class draws at all.
+    bool Draws() const { return draws; }
 
     // The first step runs inside the call. Hiding the object ends the routine.
     RoutineHandle StartRoutine(Routine routine);
@@ -74,10 +80,11 @@ public:
     template <class T>
     static std::unique_ptr<T> Make() {
         auto component = std::make_unique<T>();
-        constexpr auto OVERRIDDEN = []<class Class>(void (Class::*)()) {
+        constexpr auto OVERRIDDEN = []<class Class, class... Arguments>(void (Class::*)(Arguments...)) {
             return !std::is_same_v<Class, Component>;
         };
         Component& base = *component;
+        base.draws = OVERRIDDEN(&T::Draw);
         base.ticks = OVERRIDDEN(&T::FixedUpdate) || OVERRIDDEN(&T::Update) || OVERRIDDEN(&T::LateUpdate);
         base.starts = base.ticks || OVERRIDDEN(&T::Start);
         base.arranges = OVERRIDDEN(&T::Arrange);
@@ -97,6 +104,7 @@ private:
     bool starts = false;
     bool ticks = false;
     bool arranges = false;
+    bool draws = false;
     bool enabled = true;
     bool awake = false;
     bool running = false;

@@ -25,6 +25,9 @@ public:
     int layer = 0;
     // An object at the top of the tree with this set outlives scene loads.
     bool persistent = false;
+    // What it and all below it show is drawn into another picture, such as a map's ground, so that the
+    // drawing leaves it out.
+    bool drawnElsewhere = false;
     Transform transform{*this};
 
     // Runs OnDisable and OnDestroy, and takes the object out of the tree at once.

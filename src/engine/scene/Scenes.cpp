@@ -23,14 +23,21 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
 void Scenes::Step() {
     if (!pending || (pending->progress == READY && !pending->allowSceneActivation)) return;
     const auto load = std::move(pending);
-    const Prefab* scene = Assets::Get().LoadPrefab("Scenes/" + load->name);
-    if (!scene) throw std::runtime_error("there is no scene " + load->name);
+    // The plan is let go once the scene is built: the objects hold all that play needs.
+    if (!plan || plan->first != load->name) {
+        plan.reset();
+        std::optional<Prefab> read = Assets::Get().ReadPrefab("Scenes/" + load->name);
+        if (!read) throw std::runtime_error("there is no scene " + load->name);
+        plan.emplace(load->name, std::move(*read));
+    }
     if (load->progress < READY) {
         load->progress = READY;
         pending = load;
         return;
     }
-    Assembly::ReplaceScene(*scene);
+    const Prefab scene = std::move(plan->second);
+    plan.reset();
+    Assembly::ReplaceScene(scene);
     active = load->name;
     load->progress = 1;
     spdlog::info("Entered {}", active);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/assets/Prefab.h"
 #include "engine/base/Service.h"
 
 namespace engine {
@@ -30,6 +33,7 @@ public:
 private:
     std::string active;
     std::shared_ptr<SceneLoad> pending;
+    std::optional<std::pair<std::string, Prefab>> plan;  // of the scene pending
 };
 
 }  // namespace engine

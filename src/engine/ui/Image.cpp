@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <utility>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 
@@ -21,6 +23,35 @@ void Image::Declare(Fields& fields) {
     fields("inset", inset);
     fields("solid", solid);
     fields("tiled", tiled);
+    fields.Optional("scenery", scenery);
+}
+
+void Image::OnEnable() {
+    if (Object* still = scenery.Get(); still && tiled) still->drawnElsewhere = true;
+}
+
+void Image::OnDisable() {
+    if (Object* still = scenery.Get()) still->drawnElsewhere = false;
+    gathered = false;
+}
+
+// `pose` undoes this object's own from the world.
+void Image::Gather(Object& object, const Pose& pose, std::vector<Still>& found) const {
+    if (!object.IsShown()) return;
+    for (const auto& component : object.Components()) {
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        if (!image || !image->IsRunning() || !image->sprite || image->tiled || image->material) continue;
+        const Rect own = object.transform.LocalRect();
+        const Pose world = object.transform.WorldPose();
+        const Rect whole = image->inset.Shrink(own);
+        const Vec2 room = whole.Size() / image->sprite->size;
+        const Rect fitted =
+            world.Bounds(Rect::Around(whole.Center(), image->sprite->size * std::min(room.x, room.y)));
+        const Vec2 one = pose.Undo(fitted.min);
+        const Vec2 other = pose.Undo(fitted.max);
+        found.push_back({image->sprite, {glm::min(one, other), glm::max(one, other)}, image->color});
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), pose, found);
 }
 
 void Image::Draw(Painter& painter, const Rect& area) {
@@ -38,7 +69,12 @@ void Image::Draw(Painter& painter, const Rect& area) {
     } else if (!sprite) {
         if (flat) painter.Fill(filled, color);
     } else if (tiled) {
-        painter.DrawTiled(*sprite, whole, color);
+        if (Object* still = scenery.Get(); still && !std::exchange(gathered, true)) {
+            static std::uint32_t serials = 0;
+            stills = {.serial = ++serials};
+            Gather(*still, GetTransform().WorldPose(), stills.pictures);
+        }
+        painter.DrawTiled(*sprite, whole, color, scenery ? &stills : nullptr);
     } else if (corner > 0) {
         // A sliver of a bar is a cut through its round end, not a squeezed copy of it.
         const float least = std::min(2 * corner, whole.Size().x);

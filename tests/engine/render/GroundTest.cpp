@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
@@ -36,13 +37,35 @@ std::string Ground(Vec2 corner, Vec2 size) {
     return text;
 }
 
+// Two trees and a rock, each in its own colours, in the ground's own units from its bottom left.
+constexpr std::string_view SCENERY = R"(<Object name="Scenery" anchor="stretch">
+    <Object anchor="bottom-left" at="16 9" size="3 4"><Image sprite="Tree"/></Object>
+    <Object anchor="bottom-left" at="17.2 8.1" size="3 4"><Image sprite="Tree" color="#FFFFFFB0"/></Object>
+    <Object anchor="bottom-left" at="25.5 10.5" size="2"><Image sprite="Rock"/></Object></Object>)";
+
+// The pixels of which a channel is far apart.
+int Differing(const Bitmap& one, const Bitmap& other) {
+    int differing = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(one.pixels[i] >> shift & 0xFF) -
+                         static_cast<int>(other.pixels[i] >> shift & 0xFF)) > 40) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
+}
+
 class GroundTest : public test::EngineTest {
 protected:
-    Image& Map(Vec2 size) {
-        Build(R"(<Object name="Eye"><Camera/></Object>)");
+    // `ground` adds to the attributes of the ground's image, `more` follows the ground in the map.
+    Image& Map(Vec2 size, std::string_view ground = "", std::string_view more = "") {
+        if (!Object::Find("Eye")) Build(R"(<Object name="Eye"><Camera/></Object>)");
         Object& map = Build(fmt::format(R"(<Object name="Map" size="{} {}">
-            <Object name="Ground" anchor="stretch"><Image sprite="Ground"/></Object></Object>)",
-                                        size.x, size.y));
+            <Object name="Ground" anchor="stretch"><Image sprite="Ground" {}/></Object>{}</Object>)",
+                                        size.x, size.y, ground, more));
         return map.Child(0).Require<Image>();
     }
     void Look(Vec2 at) { Object::Find("Eye")->transform.SetPosition({at, -10}); }
@@ -97,6 +120,53 @@ TEST_F(GroundTest, OnlyTheGroundNearTheCameraIsKept) {
     EXPECT_LE(most, std::size_t{4} * 256 * 256 * 4 * 6);
     const Bitmap picture = screen.Picture();
     EXPECT_EQ(picture.At(WIDTH / 2, HEIGHT - 2) & 0xFFFFFF, 0x3A7D44U) << "no tile is missing";
+}
+
+TEST_F(GroundTest, SceneryDrawnIntoTheTilesLooksAsItDidOverThem) {
+    folder.Write("Ground.svg", Ground({0, 0}, {40, 20}));
+    folder.Write("Tree.svg",
+                 R"(<svg width="30" height="40"><rect x="12" y="22" width="6" height="18" fill="#7A4E2D"/>
+        <circle cx="15" cy="14" r="13" fill="#3F8F3A" fill-opacity="0.8"/></svg>)");
+    folder.Write(
+        "Rock.svg",
+        R"(<svg width="20" height="20"><ellipse cx="10" cy="13" rx="9" ry="6" fill="#8A8F96"/></svg>)");
+    Offscreen screen(270, 480);
+    Object* map = Map({40, 20}, R"(tiled="true")", SCENERY).GetObject().Parent();
+    Look({-2.3f, -0.4f});
+    screen.Draw();
+    const Bitmap over = screen.Picture();
+    map->Child("Scenery")->SetActive(false);
+    screen.Draw();
+    const Bitmap bare = screen.Picture();
+    map->Destroy();
+
+    map = Map({40, 20}, R"(tiled="true" scenery="../Scenery")", SCENERY).GetObject().Parent();
+    EXPECT_TRUE(map->Child("Scenery")->drawnElsewhere);
+    screen.Draw();
+    const Bitmap into = screen.Picture();
+    // A picture may land a pixel apart where its place is rounded.
+    EXPECT_GT(Differing(over, bare), 1000);
+    EXPECT_LT(Differing(over, into), 150);
+}
+
+TEST_F(GroundTest, GroundThatTheInterfaceHidesIsNeitherMadeNorDrawnOver) {
+    folder.Write("Ground.svg", Ground({0, 0}, {84, 42}));
+    Map({84, 42}).tiled = true;
+    Object& canvas =
+        BuildOnCanvas(R"(<Object name="Band" size="1080 1500"><Image flat="#204060"/></Object>)");
+    Offscreen screen(540, 960);
+    Look({0, 0});
+    screen.Draw();
+    const std::size_t around = screen.AtlasBytes();
+    canvas.Child("Band")->SetActive(false);
+    screen.Draw();
+    const std::size_t whole = screen.AtlasBytes();
+    EXPECT_LT(around, whole / 2);
+
+    // Tiles that meet inside the screen's cells cover what lies under them together, so a change there
+    // draws nothing.
+    canvas.Require<Canvas>().surround = {1, 0, 0, 1};
+    EXPECT_TRUE(screen.Draw().empty());
 }
 
 }  // namespace
