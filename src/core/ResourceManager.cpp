@@ -29,7 +29,7 @@ T* ResourceManager::LoadSync(std::string_view path) {
     engine::Guarded([&] {
         auto& assets = engine::Assets::Get();
         if constexpr (std::is_same_v<T, Object>) {
-            const engine::Prefab* prefab = assets.LoadPrefab(path);
+            const auto prefab = assets.LoadPrefab(path);
             if (prefab) asset = &engine::Assembly::Instantiate(*prefab);
         } else {
             asset = assets.LoadSprite(path);

@@ -6,6 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+// A plan is kept so that a prefab cloned again and again is read once. The widgets and fighters hold a few
+// dozen objects at most; a map holds thousands, is built about once each time it is entered, and kept it
+// would hold some 2 MB for nothing.
+constexpr std::size_t MOST_KEPT_OBJECTS = 256;
+
+std::size_t CountObjects(const Prefab& plan) {
+    std::size_t count = 1;
+    for (const auto& child : plan.children) count += CountObjects(*child);
+    return count;
+}
+
+}  // namespace
+
 Assets::Assets(const std::filesystem::path& folder) : folder(folder), reader(folder) {
     if (!std::filesystem::is_directory(folder)) {
         throw std::runtime_error("the asset folder " + folder.string() + " is missing");
@@ -28,10 +43,12 @@ const Sprite* Assets::LoadSprite(std::string_view path) {
     return &sprites.emplace(path, Sprite{id, std::string(path), folder / name, size}).first->second;
 }
 
-const Prefab* Assets::LoadPrefab(std::string_view path) {
-    if (const auto known = prefabs.find(path); known != prefabs.end()) return &known->second;
+std::shared_ptr<const Prefab> Assets::LoadPrefab(std::string_view path) {
+    if (const auto known = prefabs.find(path); known != prefabs.end()) return known->second;
     if (!std::filesystem::exists(folder / (std::string(path) + ".xml"))) return nullptr;
-    return &prefabs.emplace(path, reader.Read(path)).first->second;
+    auto prefab = std::make_shared<const Prefab>(reader.Read(path));
+    if (CountObjects(*prefab) <= MOST_KEPT_OBJECTS) prefabs.emplace(path, prefab);
+    return prefab;
 }
 
 std::optional<Prefab> Assets::ReadPrefab(std::string_view path) {

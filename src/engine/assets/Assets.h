@@ -1,10 +1,12 @@
 // The asset folder. What is loaded stays loaded, so the pointers handed out last as long as the engine;
-// a scene, which is built once each time it is entered, is read without being kept.
+// a scene, which is built once each time it is entered, is read without being kept, and so is a prefab as
+// large as a map, which is built about once each time it is entered.
 // Paths have no extension: "Icon/Item/10", "Prefabs/Item".
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ public:
 
     // Null when there is no such file. A malformed one throws.
     const Sprite* LoadSprite(std::string_view path);
-    const Prefab* LoadPrefab(std::string_view path);
+    // Shared with the kept copy, if it is kept.
+    std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
     // Read again at each call. None when there is no such file.
     std::optional<Prefab> ReadPrefab(std::string_view path);
     // The sprites of a folder that are named by numbers, in that order.
@@ -43,7 +46,7 @@ private:
     std::filesystem::path folder;
     PrefabReader reader;
     ByName<Sprite> sprites;
-    ByName<Prefab> prefabs;
+    ByName<std::shared_ptr<const Prefab>> prefabs;
     ByName<Color> palette;
 };
 

@@ -197,7 +197,7 @@ Object& Assembly::Instantiate(const Prefab& prefab, Object* parent) {
 }
 
 Object& Assembly::Instantiate(std::string_view path, Object* parent) {
-    const Prefab* prefab = Assets::Get().LoadPrefab(path);
+    const auto prefab = Assets::Get().LoadPrefab(path);
     if (!prefab) throw std::runtime_error(fmt::format("there is no prefab {}", path));
     return Instantiate(*prefab, parent);
 }

@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/Assembly.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ProbeTest.h"
@@ -68,6 +70,20 @@ TEST_F(PrefabTest, AHandlerReachesTheComponentOfItsOwnClone) {
     TakeCalls();
     clone.Child(1).Require<Button>().onClick.Invoke();
     EXPECT_EQ(TakeCalls(), "Own.Poke Own.Disable");
+}
+
+// A widget is read once however often it is cloned; a plan as large as a map is read again each time rather
+// than held for the whole run.
+TEST_F(PrefabTest, ASmallPrefabIsKeptAndOneAsLargeAsAMapIsReadAgain) {
+    folder.Write("Field.xml", R"(<Object name="Field"><Repeat count="400" prefab="Sign"/></Object>)");
+    Assets& assets = Assets::Get();
+    EXPECT_EQ(assets.LoadPrefab("Sign"), assets.LoadPrefab("Sign"));
+    const auto field = assets.LoadPrefab("Field");
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(assets.LoadPrefab("Field"), field);
+    EXPECT_EQ(Assembly::Instantiate("Field").ChildCount(), 400);
+    EXPECT_EQ(Assembly::Instantiate("Field").ChildCount(), 400);
+    EXPECT_EQ(assets.LoadPrefab("Nowhere"), nullptr);
 }
 
 }  // namespace
