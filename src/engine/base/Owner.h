@@ -13,16 +13,20 @@ namespace engine {
 class Owner {
 public:
     Owner() = default;
-    virtual ~Owner() { Expire(); }
+    virtual ~Owner() {
+        if (life) life->alive = false;
+    }
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
 
-    bool IsAlive() const { return life->alive; }
+    bool IsAlive() const { return !life || life->alive; }
     // Drops every deferred call made for this owner so far. Refs stay valid.
-    void EndUse() { ++life->use; }
+    void EndUse() {
+        if (life) ++life->use;
+    }
 
 protected:
-    void Expire() { life->alive = false; }
+    void Expire() { Lifeline()->alive = false; }
 
 private:
     friend class Lease;
@@ -33,13 +37,19 @@ private:
         bool alive = true;
         std::uint32_t use = 0;
     };
-    std::shared_ptr<Life> life = std::make_shared<Life>();
+    // Made when it is first named: most objects and components of a scene never are, and one each would
+    // cost a scene of thousands of them the best part of a megabyte. Main thread only, as owners are.
+    const std::shared_ptr<Life>& Lifeline() const {
+        if (!life) life = std::make_shared<Life>();
+        return life;
+    }
+    mutable std::shared_ptr<Life> life;
 };
 
 class Lease {
 public:
     Lease() = default;
-    Lease(const Owner& owner) : life(owner.life), use(life->use) {}
+    Lease(const Owner& owner) : life(owner.Lifeline()), use(life->use) {}
 
     bool IsValid() const { return life && life->alive && life->use == use; }
     bool operator==(const Lease&) const = default;
@@ -55,7 +65,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* pointer) : target(pointer), life(pointer ? static_cast<const Owner*>(pointer)->life : nullptr) {}
+    Ref(T* pointer) : target(pointer), life(pointer ? static_cast<const Owner*>(pointer)->Lifeline() : nullptr) {}
     Ref(std::nullptr_t) {}
     template <class Derived>
     Ref(const Ref<Derived>& other) requires std::convertible_to<Derived*, T*> : Ref(other.Get()) {}
