@@ -100,9 +100,12 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
         // Only a page of its own can drop the alpha; a tile of the ground is one, however small, and is
         // then copied rather than blended over what lies under it.
         const bool alone = large || fleeting;
+        if (key.kind == Kind::Tile) DropTilesOfOthers(key.source);
         raster.opaque = alone && IsOpaque(bitmap);
         raster.page = alone ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;
+        raster.page->tile = key.kind == Kind::Tile;
+        raster.page->source = key.source;
         raster.page->lastFrame = frame;
         raster.texture = raster.page->texture.get();
         raster.serial = ++serial;
@@ -122,6 +125,13 @@ void Atlas::Drop(std::list<Page>::iterator page) {
     std::erase_if(rasters, [&](const auto& entry) { return entry.second.page == &*page; });
     bytes -= page->bytes;
     pages.erase(page);
+}
+
+void Atlas::DropTilesOfOthers(std::uint32_t source) {
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto current = page++;
+        if (current->tile && current->source != source && current->lastFrame < frame) Drop(current);
+    }
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height, bool opaque) {

@@ -2,7 +2,10 @@
 // past a memory budget the page that was drawn from longest ago is dropped, and when every page is still in
 // use, now and then a shared page that holds mostly what is no longer drawn. A step of a dissolve is shown
 // only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its size
-// as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out.
+// as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out. Two
+// drawings in tiles take each other's place rather than show together (a fight's stage covers the map's
+// ground whole), so the tiles of one that were not drawn yet in a frame go as soon as the other's are made:
+// the frame in which one replaces the other then does not hold both.
 #pragma once
 
 #include <list>
@@ -70,6 +73,8 @@ private:
         std::size_t bytes = 0;
         bool shared = false;
         bool fleeting = false;
+        bool tile = false;
+        std::uint32_t source = 0;  // of a tile
         std::vector<Shelf> shelves;
         std::uint64_t lastFrame = 0;
     };
@@ -78,6 +83,7 @@ private:
     };
 
     void Drop(std::list<Page>::iterator page);
+    void DropTilesOfOthers(std::uint32_t source);
     void Repack();
     Page& AddPage(int width, int height, bool opaque);
     Page& Share(PixelRect& place);

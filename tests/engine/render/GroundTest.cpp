@@ -169,5 +169,28 @@ TEST_F(GroundTest, GroundThatTheInterfaceHidesIsNeitherMadeNorDrawnOver) {
     EXPECT_TRUE(screen.Draw().empty());
 }
 
+// A fight's stage drawn in tiles takes the ground's place: the frame that shows it holds the stage's tiles
+// and no longer the ground's, and the frame that shows the ground again the other way round.
+TEST_F(GroundTest, TilesOfADrawingThatIsReplacedGoInTheFrameThatReplacesIt) {
+    folder.Write("Ground.svg", Ground({0, 0}, {84, 42}));
+    folder.Write("Stage.svg", Ground({0, 0}, {54, 96}));
+    Map({84, 42}).tiled = true;
+    Object& canvas = BuildOnCanvas(R"(<Object name="Stage" anchor="stretch" shown="false">
+        <Image sprite="Stage" solid="true" tiled="true"/></Object>)");
+    Offscreen screen(540, 960);
+    Look({0, 0});
+    screen.Draw();
+    const std::size_t ground = screen.AtlasBytes();
+    canvas.Child("Stage")->SetActive(true);
+    screen.Draw();
+    const std::size_t stage = screen.AtlasBytes();
+    canvas.Child("Stage")->SetActive(false);
+    screen.Draw();
+    EXPECT_GT(ground, std::size_t{1'000'000});
+    EXPECT_GT(stage, std::size_t{1'000'000});
+    EXPECT_LE(stage, std::size_t{4} * 640 * 1024) << "only the stage's tiles";
+    EXPECT_EQ(screen.AtlasBytes(), ground) << "only the ground's tiles";
+}
+
 }  // namespace
 }  // namespace engine
