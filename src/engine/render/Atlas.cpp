@@ -43,35 +43,49 @@ void Atlas::BeginFrame(std::size_t budgetBytes) {
         if (current->fleeting && current->lastFrame != frame) Drop(current);
     }
     if (undissolved.size() > MOST_UNDISSOLVED) undissolved.clear();
-    // What is left of the fleeting pages was drawn from in the last frame, and counts for nothing here.
-    const auto kept = [this] {
-        std::size_t sum = 0;
-        for (const Page& page : pages) sum += page.fleeting ? 0 : page.bytes;
-        return sum;
-    };
-    while (kept() > budgetBytes) {
-        const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
-        if (oldest->lastFrame == frame) break;
-        Drop(oldest);
-    }
-    if (kept() > budgetBytes && frame >= lastRepack + REPACK_FRAMES) Repack();
+    budget = budgetBytes;
+    MakeRoom(0);
+    if (KeptBytes() > budget && frame >= lastRepack + REPACK_FRAMES) Repack();
     ++frame;
 }
 
-// Every page was drawn from in the last frame, but a shared one may hold mostly what is no longer shown.
+// What is left of the fleeting pages was drawn from in the last frame, and counts for nothing here.
+std::size_t Atlas::KeptBytes() const {
+    std::size_t sum = 0;
+    for (const Page& page : pages) sum += page.fleeting ? 0 : page.bytes;
+    return sum;
+}
+
+// Drops the pages drawn from longest ago, but none drawn from in this frame, whose rasters are handed out.
+// Within a frame this makes room as a screen that opens takes the place of another, so that the frame does
+// not hold both; between frames it spares what the last one drew.
+void Atlas::MakeRoom(std::size_t more) {
+    while (KeptBytes() + more > budget) {
+        auto oldest = pages.end();
+        for (auto page = pages.begin(); page != pages.end(); ++page) {
+            if (!page->fleeting && page->lastFrame < frame &&
+                (oldest == pages.end() || page->lastFrame < oldest->lastFrame))
+                oldest = page;
+        }
+        if (oldest == pages.end()) return;
+        Drop(oldest);
+    }
+}
+
+// Every page was drawn from in the last frame, but shared ones may hold mostly what is no longer shown, as
+// the log's characters come and go: those are all emptied, and what they still held is made again next
+// frame, packed with the rest.
 void Atlas::Repack() {
     std::unordered_map<const Page*, std::size_t> live;
     for (const auto& [key, raster] : rasters) {
         if (raster.page && raster.page->shared && raster.lastFrame == frame)
             live[raster.page] += static_cast<std::size_t>(4) * raster.place.w * raster.place.h;
     }
-    auto emptiest = pages.end();
-    for (auto page = pages.begin(); page != pages.end(); ++page) {
-        if (page->shared && (emptiest == pages.end() || live[&*page] < live[&*emptiest])) emptiest = page;
-    }
-    if (emptiest == pages.end() || live[&*emptiest] * LIVE_SHARE >= emptiest->bytes) return;
     lastRepack = frame;
-    Drop(emptiest);
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto current = page++;
+        if (current->shared && live[&*current] * LIVE_SHARE < current->bytes) Drop(current);
+    }
 }
 
 void Atlas::Clear() {
@@ -101,6 +115,7 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
         // then copied rather than blended over what lies under it.
         const bool alone = large || fleeting;
         if (key.kind == Kind::Tile) DropTilesOfOthers(key.source);
+        if (large && !fleeting) MakeRoom(std::size_t{4} * bitmap.width * bitmap.height);
         raster.opaque = alone && IsOpaque(bitmap);
         raster.page = alone ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;
@@ -149,6 +164,7 @@ Atlas::Page& Atlas::Share(PixelRect& place) {
     for (Page& page : pages) {
         if (page.shared && Fit(page, place)) return page;
     }
+    MakeRoom(std::size_t{4} * PAGE_SIZE * PAGE_SIZE);
     Page& page = AddPage(PAGE_SIZE, PAGE_SIZE, false);
     page.shared = true;
     // Cleared in place: a cleared copy to send would be as large again.

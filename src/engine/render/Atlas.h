@@ -1,6 +1,7 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
-// past a memory budget the page that was drawn from longest ago is dropped, and when every page is still in
-// use, now and then a shared page that holds mostly what is no longer drawn. A step of a dissolve is shown
+// past a memory budget the page that was drawn from longest ago is dropped, as soon as a new page would pass
+// it, and when every page is still in use, now and then a shared page that holds mostly what is no longer
+// drawn. A step of a dissolve is shown
 // only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its size
 // as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out. Two
 // drawings in tiles take each other's place rather than show together (a fight's stage covers the map's
@@ -82,6 +83,8 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    std::size_t KeptBytes() const;
+    void MakeRoom(std::size_t more);
     void Drop(std::list<Page>::iterator page);
     void DropTilesOfOthers(std::uint32_t source);
     void Repack();
@@ -94,6 +97,7 @@ private:
     std::unordered_map<Key, Raster, KeyHash> rasters;
     std::unordered_map<Key, Bitmap, KeyHash> undissolved;
     std::size_t bytes = 0;
+    std::size_t budget = 0;
     std::uint64_t frame = 0;
     std::uint64_t lastRepack = 0;
     std::uint32_t serial = 0;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/motion/Dissolve.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
@@ -186,6 +188,34 @@ TEST_F(DrawingTest, WhatTheAtlasDroppedIsRasterisedAgain) {
     // Only a raster that was dropped can show the new drawing.
     folder.Write("Tile.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00F"/></svg>)");
     EXPECT_EQ(StalePixels(), 0);
+}
+
+// A panel that takes another's place makes room for its pictures in that frame, so that the frame does not
+// hold the pictures of both.
+TEST_F(DrawingTest, APanelThatReplacesAnotherPushesItsPicturesOutInTheSameFrame) {
+    std::string panels;
+    for (const char* panel : {"One", "Other"}) {
+        panels += fmt::format(R"(<Object name="{}" anchor="stretch">)", panel);
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = fmt::format("{}{}", panel, i);
+            // Rings, which hide nothing under them, each large enough for a page of its own.
+            folder.Write(name + ".svg", fmt::format(R"(<svg width="10" height="10">
+                <circle cx="5" cy="5" r="4" fill="none" stroke="#{}{}0" stroke-width="1"/></svg>)",
+                                                    i, panel[1] == 'n' ? 9 : 3));
+            panels += fmt::format(R"(<Object size="{}"><Image sprite="{}"/></Object>)", 900 - 10 * i, name);
+        }
+        panels += "</Object>";
+    }
+    Object& canvas = BuildOnCanvas(panels);
+    canvas.Child("Other")->SetActive(false);
+    screen.Draw();
+    const std::size_t one = screen.AtlasBytes();
+    const std::size_t budget = std::size_t{2} * 4 * WIDTH * HEIGHT;
+    ASSERT_GT(2 * one, budget) << "the two panels together are past the budget";
+    canvas.Child("One")->SetActive(false);
+    canvas.Child("Other")->SetActive(true);
+    screen.Draw();
+    EXPECT_LE(screen.AtlasBytes(), budget);
 }
 
 }  // namespace
