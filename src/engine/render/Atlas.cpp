@@ -44,7 +44,7 @@ void Atlas::BeginFrame(std::size_t budgetBytes) {
     }
     if (undissolved.size() > MOST_UNDISSOLVED) undissolved.clear();
     budget = budgetBytes;
-    MakeRoom(0);
+    MakeRoom();
     if (KeptBytes() > budget && frame >= lastRepack + REPACK_FRAMES) Repack();
     ++frame;
 }
@@ -56,18 +56,11 @@ std::size_t Atlas::KeptBytes() const {
     return sum;
 }
 
-// Drops the pages drawn from longest ago, but none drawn from in this frame, whose rasters are handed out.
-// Within a frame this makes room as a screen that opens takes the place of another, so that the frame does
-// not hold both; between frames it spares what the last one drew.
-void Atlas::MakeRoom(std::size_t more) {
-    while (KeptBytes() + more > budget) {
-        auto oldest = pages.end();
-        for (auto page = pages.begin(); page != pages.end(); ++page) {
-            if (!page->fleeting && page->lastFrame < frame &&
-                (oldest == pages.end() || page->lastFrame < oldest->lastFrame))
-                oldest = page;
-        }
-        if (oldest == pages.end()) return;
+// Drops the pages drawn from longest ago, but none that the last frame drew.
+void Atlas::MakeRoom() {
+    while (KeptBytes() > budget) {
+        const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+        if (oldest->lastFrame == frame) return;
         Drop(oldest);
     }
 }
@@ -115,7 +108,6 @@ const Atlas::Raster& Atlas::Add(const Key& key, Bitmap bitmap) {
         // then copied rather than blended over what lies under it.
         const bool alone = large || fleeting;
         if (key.kind == Kind::Tile) DropTilesOfOthers(key.source);
-        if (large && !fleeting) MakeRoom(std::size_t{4} * bitmap.width * bitmap.height);
         raster.opaque = alone && IsOpaque(bitmap);
         raster.page = alone ? &AddPage(bitmap.width, bitmap.height, raster.opaque) : &Share(raster.place);
         raster.page->fleeting = fleeting;
@@ -164,7 +156,6 @@ Atlas::Page& Atlas::Share(PixelRect& place) {
     for (Page& page : pages) {
         if (page.shared && Fit(page, place)) return page;
     }
-    MakeRoom(std::size_t{4} * PAGE_SIZE * PAGE_SIZE);
     Page& page = AddPage(PAGE_SIZE, PAGE_SIZE, false);
     page.shared = true;
     // Cleared in place: a cleared copy to send would be as large again.

@@ -1,12 +1,11 @@
 // Keeps rasterised sprites and glyphs in textures. Small ones share pages and large ones get their own;
-// past a memory budget the page that was drawn from longest ago is dropped, as soon as a new page would pass
-// it, and when every page is still in use, now and then a shared page that holds mostly what is no longer
-// drawn. A step of a dissolve is shown
-// only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its size
-// as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out. Two
-// drawings in tiles take each other's place rather than show together (a fight's stage covers the map's
-// ground whole), so the tiles of one that were not drawn yet in a frame go as soon as the other's are made:
-// the frame in which one replaces the other then does not hold both.
+// past a memory budget the page that was drawn from longest ago is dropped, and when every page is still in
+// use, now and then the shared pages that hold mostly what is no longer drawn. A step of a dissolve is
+// shown only once, a tile of a map's ground is wanted only near the camera, and a hole of a mask changes its
+// size as it shrinks, so these go as soon as a drawn frame passes without them and push nothing else out.
+// Two drawings in tiles take each other's place rather than show together (a fight's stage covers the
+// map's ground whole), so the tiles of one that were not drawn yet in a frame go as soon as the other's are
+// made: the frame in which one replaces the other then does not hold both.
 #pragma once
 
 #include <list>
@@ -84,7 +83,7 @@ private:
     };
 
     std::size_t KeptBytes() const;
-    void MakeRoom(std::size_t more);
+    void MakeRoom();
     void Drop(std::list<Page>::iterator page);
     void DropTilesOfOthers(std::uint32_t source);
     void Repack();

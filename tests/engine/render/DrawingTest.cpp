@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/motion/Dissolve.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
@@ -190,32 +188,24 @@ TEST_F(DrawingTest, WhatTheAtlasDroppedIsRasterisedAgain) {
     EXPECT_EQ(StalePixels(), 0);
 }
 
-// A panel that takes another's place makes room for its pictures in that frame, so that the frame does not
-// hold the pictures of both.
-TEST_F(DrawingTest, APanelThatReplacesAnotherPushesItsPicturesOutInTheSameFrame) {
-    std::string panels;
-    for (const char* panel : {"One", "Other"}) {
-        panels += fmt::format(R"(<Object name="{}" anchor="stretch">)", panel);
-        for (int i = 0; i < 4; ++i) {
-            const std::string name = fmt::format("{}{}", panel, i);
-            // Rings, which hide nothing under them, each large enough for a page of its own.
-            folder.Write(name + ".svg", fmt::format(R"(<svg width="10" height="10">
-                <circle cx="5" cy="5" r="4" fill="none" stroke="#{}{}0" stroke-width="1"/></svg>)",
-                                                    i, panel[1] == 'n' ? 9 : 3));
-            panels += fmt::format(R"(<Object size="{}"><Image sprite="{}"/></Object>)", 900 - 10 * i, name);
-        }
-        panels += "</Object>";
+// Pages that hold mostly what is no longer shown, as the log's characters come and go, are emptied together
+// once the atlas is past its budget, and what they still showed is packed again.
+TEST_F(DrawingTest, SharedPagesThatHoldMostlyWhatIsGoneArePackedAgainTogether) {
+    std::string spots;
+    for (int i = 0; i < 480; ++i) {
+        spots += "<Object size=\"100\"><Image sprite=\"Tile\" color=\"#" + std::to_string(100000 + i) + "\"/></Object>";
     }
-    Object& canvas = BuildOnCanvas(panels);
-    canvas.Child("Other")->SetActive(false);
-    screen.Draw();
-    const std::size_t one = screen.AtlasBytes();
+    Object& canvas = BuildOnCanvas("<Object name=\"Spots\" anchor=\"stretch\">" + spots + "</Object>");
+    Draw();
+    const std::size_t page = std::size_t{4} * 256 * 256;
     const std::size_t budget = std::size_t{2} * 4 * WIDTH * HEIGHT;
-    ASSERT_GT(2 * one, budget) << "the two panels together are past the budget";
-    canvas.Child("One")->SetActive(false);
-    canvas.Child("Other")->SetActive(true);
-    screen.Draw();
-    EXPECT_LE(screen.AtlasBytes(), budget);
+    ASSERT_GT(screen.AtlasBytes(), budget + page);
+    // One in twenty stays, on every page.
+    Object& all = *canvas.Child("Spots");
+    for (int i = 0; i < all.ChildCount(); ++i) all.Child(i).SetActive(i % 20 == 0);
+    for (int frame = 0; frame < 40; ++frame) screen.Draw();
+    EXPECT_LE(screen.AtlasBytes(), page);
+    EXPECT_EQ(StalePixels(), 0);
 }
 
 }  // namespace
