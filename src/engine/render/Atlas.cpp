@@ -16,7 +16,7 @@ constexpr std::size_t MOST_UNDISSOLVED = 32;
 // A shared page of which what is drawn now uses less than this part is emptied when the atlas is over its
 // budget, so that what it still holds is made again, packed with the rest. Once in so many frames at most.
 constexpr std::size_t LIVE_SHARE = 2;
-constexpr std::uint64_t REPACK_FRAMES = 30;
+constexpr std::uint64_t REPACK_FRAMES = 90;
 
 // Rounding may leave the last row and column of a backdrop partly covered; they do not count.
 bool IsOpaque(const Bitmap& bitmap) {

@@ -203,7 +203,7 @@ TEST_F(DrawingTest, SharedPagesThatHoldMostlyWhatIsGoneArePackedAgainTogether) {
     // One in twenty stays, on every page.
     Object& all = *canvas.Child("Spots");
     for (int i = 0; i < all.ChildCount(); ++i) all.Child(i).SetActive(i % 20 == 0);
-    for (int frame = 0; frame < 40; ++frame) screen.Draw();
+    for (int frame = 0; frame < 100; ++frame) screen.Draw();
     EXPECT_LE(screen.AtlasBytes(), page);
     EXPECT_EQ(StalePixels(), 0);
 }
