@@ -65,7 +65,8 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* pointer) : target(pointer), life(pointer ? static_cast<const Owner*>(pointer)->Lifeline() : nullptr) {}
+    Ref(T* pointer)
+        : target(pointer), life(pointer ? static_cast<const Owner*>(pointer)->Lifeline() : nullptr) {}
     Ref(std::nullptr_t) {}
     template <class Derived>
     Ref(const Ref<Derived>& other) requires std::convertible_to<Derived*, T*> : Ref(other.Get()) {}

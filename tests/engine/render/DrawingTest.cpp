@@ -193,7 +193,8 @@ TEST_F(DrawingTest, WhatTheAtlasDroppedIsRasterisedAgain) {
 TEST_F(DrawingTest, SharedPagesThatHoldMostlyWhatIsGoneArePackedAgainTogether) {
     std::string spots;
     for (int i = 0; i < 480; ++i) {
-        spots += "<Object size=\"100\"><Image sprite=\"Tile\" color=\"#" + std::to_string(100000 + i) + "\"/></Object>";
+        spots += "<Object size=\"100\"><Image sprite=\"Tile\" color=\"#" + std::to_string(100000 + i) +
+                 "\"/></Object>";
     }
     Object& canvas = BuildOnCanvas("<Object name=\"Spots\" anchor=\"stretch\">" + spots + "</Object>");
     Draw();
