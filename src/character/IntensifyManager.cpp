@@ -20,10 +20,14 @@ constexpr int IDS_PER_TYPE = 1000;
 constexpr int FIRST_WEAPON = static_cast<int>(BodyEquipType::Weapon) * IDS_PER_TYPE;
 constexpr int FIRST_NECKLACE = static_cast<int>(BodyEquipType::Nacklace) * IDS_PER_TYPE;
 
+int PiecesIn(const RememberedSlot& slot) {
+    return slot.CountIn(*BagItemManager::Instance().bagItemAttrs);
+}
+
 // Null when nothing was chosen, or the stack has left its slot since.
 ItemData* ItemIn(const RememberedSlot& slot) {
-    const ItemSlots& bag = *BagItemManager::Instance().bagItemAttrs;
-    return slot.CountIn(bag) > 0 ? bag[slot.Index()].ItemData.get() : nullptr;
+    return PiecesIn(slot) > 0 ? (*BagItemManager::Instance().bagItemAttrs)[slot.Index()].ItemData.get()
+                              : nullptr;
 }
 
 int Roll(int lower, int upper) {
@@ -60,6 +64,8 @@ void IntensifyManager::ItemChoose(int bagIndex) {
         ResetPage();
         return ReportShortage();
     }
+    if (selectType >= NECKLACE && NecklacesFrom(bagIndex, selectType) >= PiecesIn(*candidate))
+        return MessageManager::DialogMessage("项链数量不足！");
     choices.at(selectType) = *candidate;
     for (const auto& row : tempIntensifyList) {
         if (row) row->Highlight(IsChosen(row->BagIndex()));
@@ -100,7 +106,7 @@ std::optional<int> IntensifyManager::Rate() const {
     int luck = 0;
     for (int kind = NECKLACE; kind < KINDS; ++kind) {
         const ItemData* necklace = ItemIn(choices[kind]);
-        if (!necklace) return std::nullopt;
+        if (!necklace || PiecesIn(choices[kind]) < NecklacesFrom(choices[kind].Index())) return std::nullopt;
         luck += necklace->ItemLuck;
     }
     return IntensifyRules::Rate(luck, std::abs(weapon->IntensifyNumber));
@@ -151,6 +157,13 @@ void IntensifyManager::GetIntensifyObj(const RememberedSlot& candidate) {
 
 bool IntensifyManager::IsChosen(int bagIndex) const {
     return std::ranges::find(choices, bagIndex, &RememberedSlot::Index) != choices.end();
+}
+
+int IntensifyManager::NecklacesFrom(int bagIndex, int besides) const {
+    int count = 0;
+    for (int kind = NECKLACE; kind < KINDS; ++kind)
+        count += kind != besides && choices[kind].Index() == bagIndex;
+    return count;
 }
 
 void IntensifyManager::UpdateSuccessRate() {

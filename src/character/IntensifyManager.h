@@ -1,5 +1,6 @@
 // Strengthening: the five things chosen from the bag, the list to choose them from, and the attempt.
-// The ore and the necklaces are used up whatever comes of it. One necklace may serve several choices.
+// The ore and the necklaces are used up whatever comes of it. A stack of necklaces serves as many of the
+// three choices as it has pieces, and each uses one up.
 #pragma once
 
 #include <array>
@@ -23,11 +24,13 @@ public:
     void ResetPage();
     // Turns to another choice. Coming to the necklaces from the weapon or the ore forgets all three.
     void UpdateContent(int type);
-    // Makes one of the listed candidates the current choice.
+    // Makes one of the listed candidates the current choice. A necklace whose pieces all serve other
+    // choices is refused.
     void ItemChoose(int bagIndex);
     void CheckAndIntensify();
 
-    // Nothing until the weapon and all three necklaces are chosen.
+    // Nothing until the weapon and all three necklaces are chosen, and while a stack has fewer pieces
+    // than the necklaces chosen from it.
     std::optional<int> Rate() const;
 
     Ref<IntensifyUI> intensifyUI;
@@ -41,6 +44,8 @@ private:
     void PushIntensifyObj();
     void GetIntensifyObj(const RememberedSlot& candidate);
     bool IsChosen(int bagIndex) const;
+    // How many necklaces are chosen from that slot, the current kind's choice left out if it is one.
+    int NecklacesFrom(int bagIndex, int besides = -1) const;
     void UpdateSuccessRate();
     void ReportShortage();
 

@@ -49,6 +49,9 @@ struct SaveData {
     std::map<int, int> petBalls;
     bool TeachEndFlag = false;
     std::map<int, std::map<std::string, bool>> TeachDict;
+    // Set once the blessing of a new character has run out, so that a clock moved back never brings it
+    // back. A save from before this field reads as false, and its blessing is judged by the clock alone.
+    bool blessEnded = false;
 
     static constexpr std::string_view TYPE_NAME = "SaveData";
     template <class Self, class Visitor>
@@ -74,6 +77,7 @@ struct SaveData {
         visit("petBalls", self.petBalls);
         visit("TeachEndFlag", self.TeachEndFlag);
         visit("TeachDict", self.TeachDict);
+        visit("blessEnded", self.blessEnded);
     }
 };
 

@@ -27,14 +27,16 @@ void MenuIconItem::ChecckTime() {
     auto& bless = BlessManager::Instance();
     auto& clock = TimeManager::Instance();
     const std::int64_t now = clock.GetCurrentTimestamp();
+    SaveData& save = *SaveDataManager::Instance().saveData;
     // A creation ahead of now was stamped before the clock was moved back; from now on the window is
     // never longer than a whole blessing.
-    std::int64_t& created = SaveDataManager::Instance().saveData->createTimeStamp;
-    created = clock.NoLaterThan(created, 0);
+    save.createTimeStamp = clock.NoLaterThan(save.createTimeStamp, 0);
     // Both are Unix times, so the window is as long in every time zone.
-    endTimestamp = created + BlessManager::BLESS_SECONDS;
+    endTimestamp = save.createTimeStamp + BlessManager::BLESS_SECONDS;
     countdownRoutine.Stop();
-    if (endTimestamp < now) {
+    // Once over, it stays over: the clock may be moved back before the creation afterwards.
+    if (save.blessEnded || endTimestamp < now) {
+        save.blessEnded = true;
         bless.blessMultiply = 1;
         IconText->SetText("00:00:00");
         if (bless.blessUI) bless.blessUI->ShowTime(ENDED);

@@ -26,6 +26,8 @@ TEST_F(SaveTest, ADayAheadInTheSaveIsNoLongerThanAWholeCountdown) {
     save.TreasuresDict.at(BOSS)->digStatus = DigStatus::collecting;
     save.TreasuresDict.at(BOSS)->startdigTimestamp = ahead;
     save.createTimeStamp = ahead;
+    // As in a save from before the blessing's end was kept: the clock alone judges it.
+    save.blessEnded = false;
     save.playerData.IsOffLine = true;
     save.playerData.OffLineTime = ahead;
     folder.Write(FILE, Enciphered(save));

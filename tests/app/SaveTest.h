@@ -77,6 +77,7 @@ protected:
         save.testInt = {5};
         save.petBalls = {{56, 6}};
         save.TeachDict = {{0, {{"0_1", true}}}};
+        save.blessEnded = true;
         return save;
     }
 

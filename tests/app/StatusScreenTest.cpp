@@ -70,6 +70,8 @@ TEST_F(StatusScreen, TheRateAndTheTicksFollowTheChoices) {
     Put(1, 10001).IntensifyNumber = 9;
     Put(2, 13000).ItemLuck = 1;
     Put(3, 13001).ItemLuck = 2;
+    Put(4, 13000).ItemLuck = 1;
+    Put(5, 13000).ItemLuck = 1;
     Play(R"(tap "功能"
             tap SettingUI.chooseButtons[7]
             tap IntensifyUI.chooseContent/0
@@ -79,10 +81,12 @@ TEST_F(StatusScreen, TheRateAndTheTicksFollowTheChoices) {
             expect IntensifyUI.chooseContent/0/Selected
             tap IntensifyUI.chooseButtons[3]
             tap IntensifyUI.chooseContent/0
+            expect MessageUI.messageDialogText 项链数量不足！
+            tap IntensifyUI.chooseContent/2
             tap IntensifyUI.chooseButtons[4]
             tap IntensifyUI.chooseContent/1
             expect IntensifyUI.SuccessRate 成功率：75%
-            tap IntensifyUI.chooseContent/0
+            tap IntensifyUI.chooseContent/3
             expect IntensifyUI.SuccessRate 成功率：70%
             hidden IntensifyUI.chooseContent/1/Selected
 

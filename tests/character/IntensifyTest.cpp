@@ -104,13 +104,49 @@ TEST_F(Intensify, AFailureCostsTheMaterialsAndSparesTheWeapon) {
     EXPECT_THAT(Held(), ElementsAre(0));
 }
 
-TEST_F(Intensify, OneNecklaceCountsForEveryChoiceAndIsSpentOnce) {
+TEST_F(Intensify, AStackServesAsManyNecklacesAsItHasPieces) {
     Stock(9, 2);
+    Slot(3).ItemCount = 3;
     Choose({0, 1, 3, 3, 3});
     EXPECT_EQ(forge.Rate(), 40);
     forge.CheckAndIntensify();
     EXPECT_THAT(Held(), ElementsAre(0, 2, 4));
     EXPECT_THAT(TakeLines(), ElementsAre("丢弃物品：矿 * 1", "丢弃物品：链 * 1"));
+}
+
+TEST_F(Intensify, ANecklaceIsNotChosenMoreOftenThanItHasPieces) {
+    Stock(9, 2);
+    Slot(3).ItemCount = 2;
+    Choose({0, 1, 3, 3, 3});
+    EXPECT_EQ(Popup(), "项链数量不足！");
+    EXPECT_EQ(forge.Rate(), std::nullopt);
+    forge.CheckAndIntensify();
+    EXPECT_EQ(Popup(), "材料不足！");
+    EXPECT_THAT(Held(), ElementsAre(0, 1, 2, 3, 4));
+
+    // Choosing a piece again for the same necklace takes no second one.
+    forge.UpdateContent(IntensifyManager::NECKLACE + 1);
+    forge.ItemChoose(3);
+    forge.UpdateContent(IntensifyManager::NECKLACE + 2);
+    forge.ItemChoose(4);
+    EXPECT_EQ(forge.Rate(), 40);
+    forge.CheckAndIntensify();
+    EXPECT_NE(Popup(), "材料不足！");
+    EXPECT_THAT(Held(), ElementsAre(0, 2));
+    EXPECT_EQ(Slot(2).ItemCount, 1);
+}
+
+// A piece that leaves the stack after the choices takes the choice that it served with it.
+TEST_F(Intensify, AStackThatShrankAfterTheChoiceIsLeftAlone) {
+    Stock(0, 7);
+    Slot(3).ItemCount = 3;
+    Choose({0, 1, 3, 3, 3});
+    Slot(3).ItemCount = 2;
+    EXPECT_EQ(forge.Rate(), std::nullopt);
+    forge.CheckAndIntensify();
+    EXPECT_EQ(Popup(), "材料不足！");
+    EXPECT_THAT(Held(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(Slot(3).ItemCount, 2);
 }
 
 TEST_F(Intensify, ComingBackToTheNecklacesForgetsThem) {

@@ -44,6 +44,17 @@ protected:
         SaveDataManager::Instance().saveData->createTimeStamp =
             std::chrono::system_clock::to_time_t(DeviceClock::Now()) - age;
         DeviceClock::Advance(ahead);
+        ShowIcon();
+    }
+    // A later start of the same character, with the device's clock set to `now`.
+    void Restart(std::time_t now) {
+        Object::Find("Canvas")->Destroy();
+        Step();
+        DeviceClock::Simulate(std::chrono::system_clock::from_time_t(now));
+        TimeManager::Instance().RecordTime();
+        ShowIcon();
+    }
+    void ShowIcon() {
         BuildOnCanvas(R"(<Object name="B">
             <BlessUI MsgText="Story" IconBtn="Icon" TipsPanel="Tips" TipsPanelTimeText="Tips/Time"/>
             <Object name="Story"><Text/></Object>
@@ -103,6 +114,28 @@ TEST_F(Bless, AnOlderCharacterIsNeverBlessed) {
     EXPECT_EQ(Multiplier(), 1);
     EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "00:00:00");
     EXPECT_EQ(Shown("Canvas/B/Tips/Time"), "龙神祝福已结束");
+}
+
+// Once over, the blessing does not begin again when the clock is moved back before the creation, whether
+// it ended at the start or while the icon counted down.
+TEST_F(Bless, AnEndedBlessingStaysEnded) {
+    constexpr std::int64_t DAY = 24 * 3600;
+    for (const std::int64_t age : {2 * DAY, BlessManager::BLESS_SECONDS - 2}) {
+        SCOPED_TRACE(age);
+        Open(age);
+        Pass(4);
+        EXPECT_EQ(Multiplier(), 1);
+        const std::int64_t created = SaveDataManager::Instance().saveData->createTimeStamp;
+        for (const std::int64_t back : {created - DAY, created, created + 60}) {
+            Restart(back);
+            EXPECT_EQ(Multiplier(), 1) << back - created;
+            EXPECT_EQ(Shown("Canvas/B/Icon/Time"), "00:00:00");
+            EXPECT_EQ(Shown("Canvas/B/Tips/Time"), "龙神祝福已结束");
+        }
+        Object::Find("Canvas")->Destroy();
+        Step();
+        SaveDataManager::Instance().saveData = std::make_shared<SaveData>();
+    }
 }
 
 // The fresh reading runs ahead of the game clock: it finds the blessing over while the clock still has 50 s
