@@ -15,10 +15,9 @@ namespace {
 
 constexpr auto FILE = "/TextRead.txt";
 
-std::ifstream Open() {
-    std::ifstream file(DemoFiles::Path(FILE), std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + DemoFiles::Path(FILE).string());
-    return file;
+// The file is read through the data folder's one way of opening, and the streams work on what it held.
+std::istringstream Open() {
+    return std::istringstream(DemoFiles::Read(FILE));
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ void DealText::Method2_1() {
 // Through a file stream, all bytes at once.
 void DealText::Method3() {
     DemoFiles::Attempt("Method3", [] {
-        std::ifstream file = Open();
+        std::istringstream file = Open();
         file.seekg(0, std::ios::end);
         std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
         file.seekg(0);
@@ -88,7 +87,7 @@ void DealText::Method3() {
 // Through a file stream, in pieces.
 void DealText::Method3_1() {
     DemoFiles::Attempt("Method3_1", [] {
-        std::ifstream file = Open();
+        std::istringstream file = Open();
         std::string bytes;
         char piece[256];
         while (file.read(piece, sizeof piece) || file.gcount() > 0) bytes.append(piece, file.gcount());
@@ -99,7 +98,7 @@ void DealText::Method3_1() {
 // Through a reader of text, whole.
 void DealText::Method4() {
     DemoFiles::Attempt("Method4", [] {
-        std::ifstream file = Open();
+        std::istringstream file = Open();
         std::ostringstream text;
         text << file.rdbuf();
         spdlog::info("{}", text.str());
@@ -109,7 +108,7 @@ void DealText::Method4() {
 // Through a reader of text, to its end line by line.
 void DealText::Method4_1() {
     DemoFiles::Attempt("Method4_1", [] {
-        std::ifstream file = Open();
+        std::istringstream file = Open();
         std::string text;
         for (std::string line; std::getline(file, line);) (text += line) += '\n';
         if (!text.empty()) text.pop_back();
@@ -128,11 +127,11 @@ void DealText::Method5_1() {
 // Over the start of the file; the rest of it stays.
 void DealText::Method6() {
     DemoFiles::Attempt("Method6", [] {
-        std::fstream file(DemoFiles::Path(FILE), std::ios::binary | std::ios::in | std::ios::out);
+        std::string content = DemoFiles::Read(FILE);
         const std::string_view text = "测试文档";
-        if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush()) {
-            throw std::runtime_error("cannot write over " + DemoFiles::Path(FILE).string());
-        }
+        if (content.size() < text.size()) content.resize(text.size());
+        content.replace(0, text.size(), text);
+        DemoFiles::Write(FILE, content);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "demos/DemoFiles.h"
 #include "engine/scene/Fields.h"
@@ -37,16 +38,18 @@ void AddPerson(pugi::xml_node root, const Sample& person, const char* nameAttrib
 // Throws with the place of the fault when the file is missing or malformed.
 pugi::xml_document Load() {
     const auto path = DemoFiles::Path(FILE);
+    const std::string text = DemoFiles::Read(FILE);
     pugi::xml_document document;
-    const auto parsed = document.load_file(path.c_str());
+    const auto parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) throw std::runtime_error(path.string() + ": " + parsed.description());
     if (!document.child("Node")) throw std::runtime_error(path.string() + " has no root Node");
     return document;
 }
 
 void Save(const pugi::xml_document& document) {
-    const auto path = DemoFiles::Path(FILE);
-    if (!document.save_file(path.c_str(), "  ")) throw std::runtime_error("cannot write " + path.string());
+    std::ostringstream text;
+    document.save(text, "  ");
+    DemoFiles::Write(FILE, text.str());
 }
 
 pugi::xml_node PersonOf(const pugi::xml_document& document, const char* id) {

@@ -3,16 +3,19 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "config/GlobalConfig.h"
 #include "engine/assets/Assets.h"
+#include "platform/DurableFile.h"
 
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
+}  // namespace
 
 fs::path DemoFiles::Folder() {
     return fs::path(GlobalConfig::RootPath) / "Demos";
@@ -34,21 +37,12 @@ void DemoFiles::CopySamples() {
 }
 
 std::string DemoFiles::Read(std::string_view name) {
-    const fs::path path = Path(name);
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (!(file && content << file.rdbuf()) && !fs::is_regular_file(path)) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return content.str();
+    const auto bytes = platform::ReadFile(Path(name), MAX_FILE_BYTES);
+    return {bytes.begin(), bytes.end()};
 }
 
 void DemoFiles::Write(std::string_view name, std::string_view content) {
-    const fs::path path = Path(name);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!(file && file.write(content.data(), static_cast<std::streamsize>(content.size())) && file.flush())) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    platform::ReplaceFile(Path(name), content);
 }
 
 void DemoFiles::Attempt(std::string_view step, const std::function<void()>& run) {

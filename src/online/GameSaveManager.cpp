@@ -117,6 +117,8 @@ std::shared_ptr<SaveData> GameSaveManager::LoadSaves(const fs::path& filePath) {
         return ReadCheckedRecord(AESEncrypt::DecryptData(file));
     } catch (const platform::crypto::Error& fault) {
         throw DamagedSave(fault.what());
+    } catch (const platform::NotARegularFile& fault) {
+        throw DamagedSave(fault.what());
     } catch (const std::system_error& failure) {
         if (failure.code() == std::errc::file_too_large) throw DamagedSave(failure.what());
         throw;

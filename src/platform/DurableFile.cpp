@@ -106,8 +106,9 @@ std::filesystem::path SetAside(const std::filesystem::path& file, const std::fil
     return kept;
 }
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    const FileDescriptor file(path, O_RDONLY);
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                   FileDescriptor::Accept accept) {
+    const FileDescriptor file(path, O_RDONLY, accept);
     std::vector<std::uint8_t> content;
     std::array<std::uint8_t, 32768> chunk;
     while (const auto count = read(file.Number(), chunk.data(), chunk.size())) {

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 
 // The file has its new content or place, but its folder could not be synced after the rename, so a power
@@ -33,7 +35,8 @@ void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
 // it went.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
-// A file longer than maxBytes is an error.
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes);
+// A file longer than maxBytes is an error, and so is anything but a regular file unless accepted.
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                   FileDescriptor::Accept accept = FileDescriptor::Accept::RegularFile);
 
 }  // namespace platform

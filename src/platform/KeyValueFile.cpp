@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
 // The parser's own messages quote the text around a fault, so they are not passed on.
-nlohmann::json Parse(const std::filesystem::path& path) {
-    const auto bytes = ReadFile(path, MAX_FILE_BYTES);
+nlohmann::json Parse(const std::filesystem::path& path, FileDescriptor::Accept accept) {
+    const auto bytes = ReadFile(path, MAX_FILE_BYTES, accept);
     try {
         return nlohmann::json::parse(bytes);
     } catch (const nlohmann::json::parse_error& error) {
@@ -29,8 +29,8 @@ nlohmann::json Parse(const std::filesystem::path& path) {
 
 }  // namespace
 
-KeyValues ReadKeyValueFile(const std::filesystem::path& path) {
-    const auto object = Parse(path);
+KeyValues ReadKeyValueFile(const std::filesystem::path& path, FileDescriptor::Accept accept) {
+    const auto object = Parse(path, accept);
     if (!object.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", path.string()));
     KeyValues values;
     for (const auto& [key, value] : object.items()) {

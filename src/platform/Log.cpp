@@ -1,9 +1,13 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/DurableFile.h"
+#include "platform/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -47,8 +51,15 @@ void ListenToLog(LogListener listener) {
 }
 
 void StartLog(const std::filesystem::path& dataFolder) {
-    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(dataFolder / "Logs" / "idlewild.log",
-                                                                       FILE_BYTES, OLDER_FILES);
+    // The sink opens its file by name, at the start and at each turn. The look beforehand makes sure of a
+    // regular file there, since anything else would stop the game in the sink's open, or in its first write.
+    spdlog::file_event_handlers checks;
+    checks.before_open = [](const spdlog::filename_t& name) {
+        CreateFolders(std::filesystem::path(name).parent_path());
+        const FileDescriptor checked(name, O_WRONLY | O_CREAT | O_APPEND);
+    };
+    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+        dataFolder / "Logs" / "idlewild.log", FILE_BYTES, OLDER_FILES, false, checks);
     file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
 
     auto terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();

@@ -9,7 +9,7 @@
 namespace platform {
 
 // Replaces spdlog's default logger, so call it before other threads start. Throws when
-// Logs/idlewild.log cannot be opened.
+// Logs/idlewild.log cannot be opened or is not a regular file.
 void StartLog(const std::filesystem::path& dataFolder);
 
 // Hears every line of the log from info up, without its time, as it is written: on the thread that logs and

@@ -12,8 +12,11 @@ namespace {
 KeyValues values;
 std::string defaultsName = "the settings";
 
+// The settings lie outside the data folder, and the player may hand them over through a pipe.
+constexpr auto ANY_FILE = FileDescriptor::Accept::AnyFile;
+
 void Override(KeyValues& settings, const std::filesystem::path& file) {
-    for (auto& [key, value] : ReadKeyValueFile(file)) {
+    for (auto& [key, value] : ReadKeyValueFile(file, ANY_FILE)) {
         const auto setting = settings.find(key);
         if (setting == settings.end()) {
             throw std::runtime_error(fmt::format("{}: there is no setting {:?}", file.string(), key));
@@ -39,7 +42,7 @@ const T& Get(std::string_view key, std::string_view typeName) {
 
 void Settings::Load(const std::filesystem::path& defaults,
                     const std::optional<std::filesystem::path>& overrides) {
-    auto loaded = ReadKeyValueFile(defaults);
+    auto loaded = ReadKeyValueFile(defaults, ANY_FILE);
     if (overrides) Override(loaded, *overrides);
     values = std::move(loaded);
     defaultsName = defaults.string();

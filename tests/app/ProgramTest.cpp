@@ -1,6 +1,7 @@
 // The programs as they are run from a shell.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,68 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
         EXPECT_GT(Run(command), 0);
         EXPECT_THAT(folder.Read("err"), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+    }
+}
+
+// A named pipe with nobody at its other end once held the game in its first open, or at 开始游戏. Each
+// start is cut off after 30 s, so that a wait fails the case instead of the whole run.
+TEST_F(Program, APipeInTheDataFolderIsRefusedLikeADamagedFileAndNeverWaitedFor) {
+    struct Case {
+        const char* file;
+        int exitCode;
+        // Where the pipe is after the start.
+        const char* pipeIn;
+    };
+    const Case cases[] = {
+        {".lock", 1, ".lock"},
+        {"Logs/idlewild.log", 1, "Logs/idlewild.log"},
+        {"Saves/LocalSave/PlayerData.save", 0, "Backups"},
+        {"Preferences.json", 0, "Backups"},
+        {"Service/Key.xml", 0, nullptr},
+        {"Service/Salt.txt", 0, nullptr},
+        {"Service/Accounts.db", 0, "Service/Accounts.db"},
+    };
+    folder.Write("enter", "include " IDLEWILD_ASSETS "/../tests/play/steps/enter.play\n");
+    for (const auto& [file, exitCode, pipeIn] : cases) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path pipe = folder.Path() / "data" / file;
+        std::filesystem::remove_all(folder.Path() / "data");
+        std::filesystem::create_directories(pipe.parent_path());
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_EQ(Run(R"(timeout -s KILL 30 "$BIN/idlewild-playtest" --data-dir data enter)"), exitCode)
+            << folder.Read("err");
+        if (exitCode != 0) {
+            EXPECT_THAT(folder.Read("err"), HasSubstr(pipe.string() + ": it is a named pipe"));
+            EXPECT_EQ(std::ranges::count(folder.Read("err"), '\n'), 1) << folder.Read("err");
+        }
+        // The file in the pipe's place, if any, is a regular one that the game made.
+        const auto status = std::filesystem::symlink_status(pipe);
+        EXPECT_TRUE(!exists(status) || is_regular_file(status) || pipeIn == std::string_view(file));
+        std::size_t pipes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path() / "data")) {
+            if (entry.is_fifo()) {
+                ++pipes;
+                EXPECT_THAT(entry.path().string(), HasSubstr(pipeIn ? pipeIn : "no pipe is left"));
+            }
+        }
+        EXPECT_EQ(pipes, pipeIn ? 1 : 0);
+    }
+}
+
+// A start that waits, for the service's key or for anything else, must still hear the system's request to
+// end. The key's pipe once held the game for good, and the request went unheard.
+TEST_F(Program, TheGameEndsWithinASecondOfATerminationAtAnyMomentOfItsStart) {
+    for (const char* delay : {"0.2", "0.8", "2.5"}) {
+        SCOPED_TRACE(delay);
+        const int outcome = Run(std::string(
+                                    R"(rm -rf data && mkdir -p data/Service && mkfifo data/Service/Key.xml
+            SDL_VIDEODRIVER=dummy "$BIN/idlewild" --data-dir data & game=$!
+            sleep )") + delay + R"(; kill -TERM $game
+            for tenth in 1 2 3 4 5 6 7 8 9 10; do
+                sleep 0.1; kill -0 $game 2>/dev/null || exit 0
+            done
+            kill -KILL $game; wait $game; exit 9)");
+        EXPECT_EQ(outcome, 0) << folder.Read("err");
     }
 }
 
