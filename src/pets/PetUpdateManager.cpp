@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "character/SaveDataManager.h"
 #include "core/EventDefine.h"
@@ -19,6 +21,7 @@
 #include "pets/PetManager.h"
 #include "pets/WildPetRules.h"
 #include "world/MapManager.h"
+#include "world/MovePingPang.h"
 #include "world/PetPos.h"
 
 namespace game {
@@ -166,7 +169,20 @@ void PetUpdateManager::CheckRandomPetUpdateTime() {
 void PetUpdateManager::InitPetDictCallback(const EventArgs&) {}
 
 void PetUpdateManager::MarkersMoved() {
-    if (auto* grid = GetObject().GetComponent<engine::PathGrid>()) grid->Scan();
+    auto* grid = GetObject().GetComponent<engine::PathGrid>();
+    if (!grid) return;
+    // The graph reckons a marker's float upwards from where it is seen, so a marker part way up its swing
+    // is looked at on its spot: else the way below it passes where it comes down, and walks into it.
+    std::vector<std::pair<engine::Transform*, float>> lowered;
+    for (const MovePingPang* pingPang : GetObject().GetComponentsInChildren<MovePingPang>()) {
+        const float lift = pingPang->Lift();
+        if (lift == 0) continue;
+        engine::Transform& transform = pingPang->GetObject().transform;
+        transform.anchoredPosition.y -= lift;
+        lowered.emplace_back(&transform, lift);
+    }
+    grid->Scan();
+    for (const auto& [transform, lift] : lowered) transform->anchoredPosition.y += lift;
 }
 
 }  // namespace game

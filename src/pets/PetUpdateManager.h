@@ -72,7 +72,8 @@ public:
     std::shared_ptr<std::map<int, std::int64_t>> lastUpdateDict;
 
 private:
-    // The map's walk graph keeps its way round the markers where they stood when it looked last.
+    // The map's walk graph keeps its way round the markers where they stood when it looked last, each on
+    // its spot below its float.
     void MarkersMoved();
 
     // What the last slot check reached; a slot after it is still to come.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EngineTypes.h"
+#include "engine/motion/Ease.h"
 
 namespace game {
 
@@ -18,11 +19,18 @@ public:
     float floatDuration = 2;
     float floatAmplitude = 0.6f;
 
+    // Map units above its spot that the marker stands now, part way through its swing.
+    float Lift() const;
+
 private:
     void Up();
     void Down();
+    void Swing(float to, engine::ease::Curve curve, void (MovePingPang::*then)());
 
-    float lifted = 0;  // how far above its spot the running swing leaves the marker
+    float lifted = 0;                          // how far above its spot the running swing leaves the marker
+    float swingFrom = 0;                       // how far above it the running swing began
+    double swingStart = 0;                     // game seconds
+    engine::ease::Curve swingCurve = nullptr;  // null before the first swing
 };
 
 }  // namespace game

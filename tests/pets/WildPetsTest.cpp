@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "core/TimeTools.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PathGrid.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/InputField.h"
@@ -264,6 +265,36 @@ TEST_F(WildPets, TheRoamingPetsRollAtEachClockSlotWhileTheMapIsShown) {
     Wait(30);
     EXPECT_TRUE(Save().randomPets.empty());
     Leave(later);
+}
+
+TEST_F(WildPets, ARollLooksAtTheWalkGraphWithEachFloatingMarkerOnItsSpot) {
+    Object& map = Build(R"(<Object name="Map" size="60 10">
+        <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>
+        <Object name="NormalPets"><Object name="3002" prefab="Prefabs/PetPos" at="-20 0"/></Object>
+        <Object name="PetAreas"><Object name="A" at="10 0" size="4 2"/></Object>
+        <Object name="RandomPets"><Object name="3029" prefab="Prefabs/PetPos" at="10 0"/></Object>
+    </Object>)");
+    auto& refresher = map.AddComponent<PetUpdateManager>();
+    refresher.normalPetsParent = map.Child("NormalPets");
+    refresher.randomPetsParent = map.Child("RandomPets");
+    refresher.randomPetsRectParent = map.Child("PetAreas");
+    Step();
+    const auto& grid = map.Require<engine::PathGrid>();
+    Object& station = map.Child("NormalPets")->Child(0);
+    const Vec2 spot(station.transform.Position());
+    // The roaming pets roll while the station is near the top of its float.
+    for (double waited = 0; station.transform.Position().y < spot.y + 0.45f && waited < 6; waited += 0.05) {
+        Wait(0.05);
+    }
+    ASSERT_GT(station.transform.Position().y, spot.y + 0.45f);
+    refresher.UpdateAllRandomPets();
+
+    using Avoid = engine::PathGrid::Avoid;
+    // A marker of radius 0.5 with its way kept 0.65 off: a point 1 below its spot is touched on the way down.
+    EXPECT_FALSE(grid.IsWalkable(spot - Vec2(0, 1), Avoid::Markers)) << "below the spot it comes down to";
+    EXPECT_FALSE(grid.IsWalkable(spot + Vec2(0, 1.6f), Avoid::Markers)) << "above the top of its float";
+    EXPECT_TRUE(grid.IsWalkable(spot - Vec2(0, 1.3f), Avoid::Markers));
+    EXPECT_NEAR(station.transform.Position().y, spot.y + 0.45f, 0.15f) << "left where it floats";
 }
 
 TEST_F(WildPets, TheSpaceKeyRollsEverythingUnlessATextFieldHasIt) {
