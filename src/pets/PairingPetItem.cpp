@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pets/PetAttriManager.h"
+#include "pets/PetManager.h"
+#include "pets/PetUI.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void PairingPetItem::Declare(Fields& fields) {
     fields("TextAtkQua", TextAtkQua);
     fields("TextResistQua", TextResistQua);
     fields("TextDexQua", TextDexQua);
+    fields("qualificationBars", qualificationBars);
 }
 
 void PairingPetItem::LoadPetAttri(const PetAttri& pet) {
@@ -42,6 +45,8 @@ void PairingPetItem::LoadPetAttri(const PetAttri& pet) {
     TextAtkQua->SetText("战斗资质：" + std::to_string(pet.QualificationFight));
     TextResistQua->SetText("抵抗资质：" + std::to_string(pet.QualificationResistance));
     TextDexQua->SetText("灵动资质：" + std::to_string(pet.QualificationDexterity));
+    PetUI::ShowQualificationBars(qualificationBars, pet);
+    if (const PetUI* screen = PetManager::Instance().petUI.Get()) screen->PaintName(*nameText, pet.Quality);
 }
 
 }  // namespace game

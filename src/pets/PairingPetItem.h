@@ -1,7 +1,10 @@
 // A pet's card on the pairing panel: used for the two parent slots and for the child on the result panel.
+// It is drawn like the pet screen's detail: the name in its quality's colour and a bar under each
+// qualification, both taken from the pet screen.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/EngineTypes.h"
 
@@ -22,6 +25,8 @@ public:
     Ref<Image> petIcon;
     Ref<Image> PetBG;
     Ref<Text> TextLifeQua, TextAtkQua, TextResistQua, TextDexQua;
+    // The bars of body, fight, resistance and dexterity, in that order; a scene may leave them out.
+    std::vector<Ref<Image>> qualificationBars;
     // The pet shown; not owned by the card.
     const PetAttri* PairingPet = nullptr;
 };

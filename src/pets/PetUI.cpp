@@ -279,11 +279,11 @@ void PetUI::SetTextColor(int num) {
     if (!PaintName(*TextPetName, num)) spdlog::warn("Invalid num value, must be between 1 and 5.");
 }
 
-void PetUI::ShowQualificationBars(const PetAttri& attri) {
+void PetUI::ShowQualificationBars(const std::vector<Ref<Image>>& bars, const PetAttri& attri) {
     const int qualifications[] = {attri.QualificationBody, attri.QualificationFight,
                                   attri.QualificationResistance, attri.QualificationDexterity};
-    for (std::size_t i = 0; i < qualificationBars.size() && i < std::size(qualifications); ++i) {
-        qualificationBars[i]->fillAmount =
+    for (std::size_t i = 0; i < bars.size() && i < std::size(qualifications); ++i) {
+        bars[i]->fillAmount =
             std::clamp(static_cast<float>(qualifications[i]) / FULL_QUALIFICATION, 0.0f, 1.0f);
     }
 }
@@ -302,7 +302,7 @@ void PetUI::ShowPetAttri(const PetAttri& attri) {
     TextAtkQua->SetText("战斗资质：" + std::to_string(attri.QualificationFight));
     TextResistQua->SetText("抵抗资质：" + std::to_string(attri.QualificationResistance));
     TextDexQua->SetText("灵动资质：" + std::to_string(attri.QualificationDexterity));
-    ShowQualificationBars(attri);
+    ShowQualificationBars(qualificationBars, attri);
     TextLife->SetText("生命：" + std::to_string(attri.ItemHP));
     TextAtk->SetText("攻击：" + Span(attri.ItemMinATK, attri.ItemMaxATK));
     TextMagic->SetText("魔法：" + Span(attri.ItemMinMagic, attri.ItemMaxMagic));

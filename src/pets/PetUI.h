@@ -53,6 +53,8 @@ public:
     // Writes a pet's name in the colour of its quality, outlined only when white, which the card would
     // swallow. False for a quality outside 1 to 5, which leaves the text as it was.
     bool PaintName(Text& text, int quality) const;
+    // Fills the bars of body, fight, resistance and dexterity, in that order, each full at 100.
+    static void ShowQualificationBars(const std::vector<Ref<Image>>& bars, const PetAttri& attri);
     void UnHighLightAllIitem(Object& selectParent);
 
     void PetButtonClick();
@@ -122,7 +124,6 @@ private:
     void SetTextColor(int num);
     // The level text and the experience bar of the detail view, whichever pet it shows.
     void ShowExpAndLevel(const PetAttri& attri);
-    void ShowQualificationBars(const PetAttri& attri);
     void WriteCount();
 
     // The items asked of the pool; a rebuild drops what the one before asked for.

@@ -56,6 +56,7 @@ protected:
         }
         return done();
     }
+    std::string Shot(std::string_view name) const { return (folder.Path() / name).string(); }
     static std::shared_ptr<PetAttri> Grown(int id, int sex, int level) {
         auto pet = std::make_shared<PetAttri>();
         pet->ID = id;
@@ -264,7 +265,15 @@ TEST_F(Pets, TwoGrownPetsPairOnThePanelAndTheirChildShowsOnTheResultCard) {
         GlobalEvent::DispatchEvent(EventDefine::PETUPDATE, {pet});
     Play("tap PetUI.petButton");
     Model().selectedPetAttri = father;
-    Play("tap \"配对\"\nexpect PetUI.ChoosePetPairingPanel");
+    Play("tap \"配对\"\nexpect PetUI.ChoosePetPairingPanel\nshot " + Shot("pairing-choose.png"));
+    // Both windows lie exactly over the pet window: none of its banner or edge shows beside them.
+    const engine::Rect petWindow = Screen().petExpand->transform.WorldRect();
+    const auto expectOverPetWindow = [&](const char* path) {
+        const engine::Rect window = Object::Find(path)->transform.WorldRect();
+        EXPECT_EQ(window.min, petWindow.min) << path;
+        EXPECT_EQ(window.max, petWindow.max) << path;
+    };
+    expectOverPetWindow("Canvas/Pets/Pairing/Window");
     // Only the mother fits: same species, the other sex, level 20 or more.
     const PetSelect* fitting = nullptr;
     for (const auto& item : Screen().siftedPetsList) {
@@ -276,10 +285,13 @@ TEST_F(Pets, TwoGrownPetsPairOnThePanelAndTheirChildShowsOnTheResultCard) {
     Play("tap PetUI.PetPairingParent/" + std::to_string(fitting->GetObject().SiblingIndex()));
     Play(
         "hidden Canvas/Pets/Pairing/Window/Parents/Waiting\n"
-        "expect Canvas/Pets/Pairing/Window/Parents/Mother/Qualities/Life 强健资质：");
+        "expect Canvas/Pets/Pairing/Window/Parents/Mother/Qualities/BodyRow/Life 强健资质：\nshot " +
+        Shot("pairing.png"));
     Play(
         "tap \"确认配对\"\nhidden PetUI.ChoosePetPairingPanel\nexpect "
-        "Canvas/Pets/Result/Window/Child/Level/Value Lv.1");
+        "Canvas/Pets/Result/Window/Child/Level/Value Lv.1\nshot " +
+        Shot("pairing-result.png"));
+    expectOverPetWindow("Canvas/Pets/Result/Window");
     // The result card shows the pets inside its own list, not astride its edge over the child's qualities.
     engine::Object& list = *Screen().PairingResultParent;
     const engine::Rect view = list.Parent()->transform.WorldRect();

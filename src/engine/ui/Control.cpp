@@ -7,7 +7,6 @@ namespace engine {
 
 namespace {
 constexpr Color PRESSED{0.86f, 0.84f, 0.82f};
-constexpr Color DISABLED{0.62f, 0.6f, 0.6f};
 constexpr float SINK = 4;
 }  // namespace
 
@@ -15,11 +14,12 @@ void Control::Declare(Fields& fields) {
     fields("interactable", interactable);
     fields("feedback", feedback);
     fields("leastTouchSize", leastTouchSize);
+    fields("dimmed", dimmed);
 }
 
 void Control::Style(PaintState& state, const Rect&) const {
     if (!interactable) {
-        state.tint = state.tint * DISABLED;
+        state.tint = state.tint * dimmed;
     } else if (pressed && feedback) {
         state.tint = state.tint * PRESSED;
         state.pose.origin.y -= SINK;

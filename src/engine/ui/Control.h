@@ -2,6 +2,7 @@
 // interactable. A control smaller than a fingertip answers a little beyond its edges.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/input/InputHandler.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     // Off for a control that should not move or darken, such as the dimmed space around a dialog.
     bool feedback = true;
     Vec2 leastTouchSize{120};
+    // What a control that is not interactable is multiplied by; a face whose text must stay readable while
+    // it waits can ask for less.
+    Color dimmed{0.62f, 0.6f, 0.6f};
 
 private:
     bool pressed = false;
