@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace service {
 namespace {
@@ -96,29 +97,32 @@ void RequestGatherer::Run(const Whole& whole) {
         }
         if (watched[0].revents != 0) return CutAll();
 
-        // Those accepted now are at the end, and are read in the next round.
-        const std::size_t polled = connections.size();
+        Sweep(watched, whole);
+        // Only after the sweep, which reads the connections by their place in `watched`.
         if (watched[1].revents != 0) Accept();
-        const Clock::time_point later = Clock::now();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            Connection& connection = connections[i];
-            bool handOn = false;
-            const bool gathering = i >= polled || watched[i + 2].revents == 0 || Read(connection, handOn);
-            const bool late = later - connection.heard >= IDLE || later - connection.begun >= REQUEST_TIME;
-            if (gathering && !late) {
-                if (kept != i) connections[kept] = std::move(connection);
-                ++kept;
-            } else if (handOn) {
-                // Whoever takes it over waits on it.
-                fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) & ~O_NONBLOCK);
-                whole(connection.socket, std::move(connection.received));
-            } else {
-                Cut(connection);
-            }
-        }
-        connections.resize(kept);
     }
+}
+
+void RequestGatherer::Sweep(const std::vector<pollfd>& watched, const Whole& whole) {
+    const Clock::time_point now = Clock::now();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        Connection& connection = connections[i];
+        bool handOn = false;
+        const bool gathering = watched[i + 2].revents == 0 || Read(connection, handOn);
+        const bool late = now - connection.heard >= IDLE || now - connection.begun >= REQUEST_TIME;
+        if (gathering && !late) {
+            if (kept != i) connections[kept] = std::move(connection);
+            ++kept;
+        } else if (handOn) {
+            // Whoever takes it over waits on it.
+            fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) & ~O_NONBLOCK);
+            whole(connection.socket, std::move(connection.received));
+        } else {
+            Cut(connection);
+        }
+    }
+    connections.resize(kept);
 }
 
 void RequestGatherer::Accept() {
@@ -126,11 +130,13 @@ void RequestGatherer::Accept() {
         const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                spdlog::warn("The embedded service has no descriptor left for a connection");
+                if (!std::exchange(outOfDescriptors, true))
+                    spdlog::warn("The embedded service has no descriptor left for a connection");
                 acceptAgain = Clock::now() + NO_DESCRIPTOR_PAUSE;
             }
             return;
         }
+        outOfDescriptors = false;
         if (connections.size() >= MOST_GATHERED) {
             const auto oldest = std::ranges::min_element(connections, {}, &Connection::begun);
             Cut(*oldest);

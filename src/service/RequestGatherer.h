@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct pollfd;
+
 namespace service {
 
 class RequestGatherer {
@@ -52,6 +54,9 @@ private:
         bool discarding = false;
     };
 
+    // Reads what `watched` found readable, hands on what is whole and cuts off what is late.
+    void Sweep(const std::vector<pollfd>& watched, const Whole& whole);
+    // New connections go last, and are read in the next round.
     void Accept();
     // False once the connection is to be handed on or cut off; `whole` tells which.
     bool Read(Connection& connection, bool& whole) const;
@@ -65,6 +70,8 @@ private:
     std::vector<Connection> connections;
     // While no descriptor is left, the listening socket is left alone until then.
     Clock::time_point acceptAgain;
+    // Said once until a connection is taken again.
+    bool outOfDescriptors = false;
 };
 
 }  // namespace service
