@@ -17,8 +17,9 @@ int CurrencyManager::GetLocalYuanBaoCount() {
     return LocalYuanBaoCount;
 }
 
-void CurrencyManager::AddYuanBao(const Owner& owner, int count, std::function<void()> callback) {
-    ChangeBalance(owner, count, UseType::Add, std::move(callback), {});
+void CurrencyManager::AddYuanBao(const Owner& owner, int count, std::function<void()> callback,
+                                 Failed failed) {
+    ChangeBalance(owner, count, UseType::Add, std::move(callback), std::move(failed));
 }
 
 void CurrencyManager::ConsumeYuanBao(const Owner& owner, int count, std::function<void()> callback,

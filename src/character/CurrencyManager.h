@@ -27,7 +27,8 @@ public:
     static void GetYuanBaoCount();
     // Asks for the balance, and returns the mirror as it is until the reply comes.
     static int GetLocalYuanBaoCount();
-    static void AddYuanBao(const Owner& owner, int count, std::function<void()> callback = {});
+    static void AddYuanBao(const Owner& owner, int count, std::function<void()> callback = {},
+                           Failed failed = {});
     // The server decides whether the balance is enough. Exactly one of the callbacks runs.
     static void ConsumeYuanBao(const Owner& owner, int count, std::function<void()> callback = {},
                                Failed failed = {});

@@ -105,15 +105,12 @@ void CoinAndOffLineManager::StartNormalType() {
 
 void CoinAndOffLineManager::StartHighType() {
     if (idleStarting) return;
-    auto marks = TakeMarks();
-    if (!marks) return;
-    idleStarting = true;
-    // The fight may have ended by the time the server answers, so the marks are those of the press.
-    CurrencyManager::ConsumeYuanBao(
-        *this, HIGH_TYPE_PRICE, [this, marks = std::move(*marks)] { StartIdle(marks, true); },
-        [this](ServerFailure) { idleStarting = false; });
+    if (auto marks = TakeMarks()) StartIdle(std::move(*marks), true);
 }
 
+// The marks are those of the press: the fight may have ended by the time the file is written or the server
+// answers. The price is charged once the idle is in the file, so that a save that fails costs nothing and
+// nothing has to be given back.
 void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
     idleStarting = true;
     PlayerData& player = Player();
@@ -124,22 +121,36 @@ void CoinAndOffLineManager::StartIdle(IdleMarks marks, bool highType) {
     player.IsHighType = highType;
     player.offLineData = std::move(marks.data);
     GameSaveManager::Instance().NormalSave(*this, [this, before, highType](bool written) {
-        if (written) {
-            Timer::DelayCallBack(*this, QUIT_DELAY, [](const EventArgs&) { engine::Engine::Get().Quit(); });
+        if (!written) {
+            // Quitting now would lose the time away.
+            TakeMarksBack(before);
+            MessageManager::DialogMessage("存档失败，未能开始挂机");
             return;
         }
-        // Quitting now would lose the time away, and the marks must not reach a later save.
-        PlayerData& player = Player();
-        player.OfflineMap = before.OfflineMap;
-        player.OffLineTime = before.OffLineTime;
-        player.IsOffLine = before.IsOffLine;
-        player.IsHighType = before.IsHighType;
-        player.offLineData = before.offLineData;
-        idleStarting = false;
-        // The paid idle did not begin, so its price goes back.
-        if (highType) CurrencyManager::AddYuanBao(*this, HIGH_TYPE_PRICE);
-        MessageManager::DialogMessage("存档失败，未能开始挂机");
+        if (!highType) return QuitSoon();
+        CurrencyManager::ConsumeYuanBao(
+            *this, HIGH_TYPE_PRICE, [this] { QuitSoon(); },
+            [this, before](ServerFailure) {
+                // The file holds an idle that was not paid for, and the next save takes it out.
+                TakeMarksBack(before);
+                GameSaveManager::Instance().NormalSave();
+            });
     });
+}
+
+void CoinAndOffLineManager::QuitSoon() {
+    Timer::DelayCallBack(*this, QUIT_DELAY, [](const EventArgs&) { engine::Engine::Get().Quit(); });
+}
+
+// The marks must not reach a later save.
+void CoinAndOffLineManager::TakeMarksBack(const PlayerData& before) {
+    PlayerData& player = Player();
+    player.OfflineMap = before.OfflineMap;
+    player.OffLineTime = before.OffLineTime;
+    player.IsOffLine = before.IsOffLine;
+    player.IsHighType = before.IsHighType;
+    player.offLineData = before.offLineData;
+    idleStarting = false;
 }
 
 // ---- Premium currency ----
@@ -176,12 +187,16 @@ void CoinAndOffLineManager::PlayAD() {
 }
 
 void CoinAndOffLineManager::RewardAD(int grant) {
-    CurrencyManager::AddYuanBao(*this, grant, [this] {
-        if (coinAndOffLineUI) coinAndOffLineUI->InitGoldCoin();
-        if (auto& state = UIManager::Instance().stateUI) state->UpdateGoldCoin();
-        CurrencyManager::CheckOrAddADCounts(*this, GlobalConfig::UpdateDayADCountsUrl,
-                                            GlobalConfig::DayYuanBaoADType);
-    });
+    CurrencyManager::AddYuanBao(
+        *this, grant,
+        [this] {
+            if (coinAndOffLineUI) coinAndOffLineUI->InitGoldCoin();
+            if (auto& state = UIManager::Instance().stateUI) state->UpdateGoldCoin();
+            CurrencyManager::CheckOrAddADCounts(*this, GlobalConfig::UpdateDayADCountsUrl,
+                                                GlobalConfig::DayYuanBaoADType);
+        },
+        // The video was watched, so the player hears that it paid nothing.
+        [](ServerFailure) { MessageManager::DialogMessage(PAYMENT_FAILED); });
 }
 
 // ---- Addresses ----

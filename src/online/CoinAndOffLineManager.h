@@ -4,8 +4,9 @@
 //
 // An idle start marks the record with the spawn point of the running fight, saves it and ends the run two
 // seconds after the file is written; the next start offers what was earned meanwhile. The paid idle costs
-// HIGH_TYPE_PRICE premium currency, given back when its save fails, and settles with doubled drops. A video
-// pays premium currency up to a cap on the balance, as often a day as the game server counts.
+// HIGH_TYPE_PRICE premium currency, charged once its save is written, and settles with doubled drops; when
+// the charge fails, the marks come out of the record again and the run goes on. A video pays premium
+// currency up to a cap on the balance, as often a day as the game server counts.
 //
 // Lives for the run, on an object of its own; the page leaves a handle to itself here when it starts.
 #pragma once
@@ -20,6 +21,7 @@
 namespace game {
 
 class CoinAndOffLineUI;
+struct PlayerData;
 
 class CoinAndOffLineManager : public BaseSingleton<CoinAndOffLineManager> {
 public:
@@ -29,8 +31,10 @@ public:
     static constexpr int HIGH_TYPE_PRICE = 2;
     // The settlement's multiplier of drop chances and goods after a paid idle; after a free one it is 1.
     static constexpr int HIGH_TYPE_REWARD_MULTIPLY = 2;
-    // Game seconds from the written idle save to the end of the run.
+    // Game seconds from the written idle save, and for a paid idle its charge, to the end of the run.
     static constexpr double QUIT_DELAY = 2;
+    // What the player hears when the server does not pay for a video that was watched.
+    static constexpr auto PAYMENT_FAILED = "更新失败";
 
     void InitADMsg();
     void InitADSwitch();
@@ -79,6 +83,8 @@ private:
     // Empty, with the player told, when no normal fight runs.
     static std::optional<IdleMarks> TakeMarks();
     void StartIdle(IdleMarks marks, bool highType);
+    void QuitSoon();
+    void TakeMarksBack(const PlayerData& before);
     void RewardAD(int grant);
 
     // From the press of an idle start until the run ends or the start is given up; a second press waits.

@@ -17,8 +17,12 @@ enum class Code { Granted = 0, Refused = 1, Failed = 2 };
 constexpr std::string_view DOWNLOAD_PATH = "/zu/file.do";
 constexpr auto YUAN_BAO = "yuanBao";
 constexpr auto SAVE_POINTS = "savePoints";
-// The service's own count of the day's premium videos, apart from the one that the game raises.
+// The service's own counts of the day's paid premium videos and earned save points, apart from those that
+// the game raises; the points spent today and not yet given back; the cloud file's addresses given today.
 constexpr auto YUAN_BAO_REWARDS = "yuanBaoRewards";
+constexpr auto SAVE_POINT_REWARDS = "savePointRewards";
+constexpr auto SAVE_POINTS_OWED = "savePointsOwed";
+constexpr auto FILE_ADDRESSES = "fileAddresses";
 constexpr int MAX_YUAN_BAO_CHANGE = 1'000'000;
 constexpr std::size_t MAX_OPEN_ID_BYTES = 256;
 
@@ -29,10 +33,16 @@ constexpr std::pair<const char*, bool> SWITCHES[] = {
 constexpr int MAX_YUAN_BAO = 100;
 constexpr int YUAN_BAO_PER_VIDEO = 10;
 constexpr int MAX_YUAN_BAO_VIDEOS = 10;
-constexpr std::pair<const char*, int> VALUES[] = {
-    {"MaxYuanBaoNum", MAX_YUAN_BAO}, {"YuanBaoNum", YUAN_BAO_PER_VIDEO},
-    {"SwitchVersionCode", 0},        {"MaxRewardADNum", MAX_YUAN_BAO_VIDEOS},
-    {"MaxDownloadADNum", 5},         {"MaxDownLoadDotNum", 20}};
+// The cloud panel's limits: downloads a day, above which the game refuses one, and the save points that may
+// be held and earned in a day, at which it refuses a video.
+constexpr int MAX_DOWNLOADS = 5;
+constexpr int MAX_SAVE_POINTS = 20;
+constexpr std::pair<const char*, int> VALUES[] = {{"MaxYuanBaoNum", MAX_YUAN_BAO},
+                                                  {"YuanBaoNum", YUAN_BAO_PER_VIDEO},
+                                                  {"SwitchVersionCode", 0},
+                                                  {"MaxRewardADNum", MAX_YUAN_BAO_VIDEOS},
+                                                  {"MaxDownloadADNum", MAX_DOWNLOADS},
+                                                  {"MaxDownLoadDotNum", MAX_SAVE_POINTS}};
 
 Reply Envelope(Code code, std::string_view message, const Json& data = nullptr) {
     const Json envelope = {{"code", code}, {"msg", message}, {"url", ""}, {"data", data}};
@@ -188,23 +198,46 @@ std::string Api::GetPoints(const Call& call) {
     return std::to_string(OpenLedger().Balance(call.account, SAVE_POINTS));
 }
 
+// A point comes with a video, which the game offers while fewer than the cap are held and fewer were earned
+// today. A restore spends one before it replaces the save, and gives it back when that fails: a point that
+// comes while one spent today is owed is that, and is neither refused nor counted for the day.
 std::string Api::EditPoints(const Call& call) {
     const int change = call.parameters.Integer("advThing", -1, 1);
-    return std::to_string(OpenLedger().ChangeBalance(call.account, SAVE_POINTS, change));
+    Ledger& accounts = OpenLedger();
+    if (change < 0)
+        return std::to_string(accounts.AddReward(call.account, SAVE_POINTS, -1, SAVE_POINTS_OWED));
+    if (accounts.CountToday(call.account, SAVE_POINTS_OWED) > 0) {
+        return std::to_string(accounts.AddReward(call.account, SAVE_POINTS, 1, SAVE_POINTS_OWED, -1));
+    }
+    if (accounts.Balance(call.account, SAVE_POINTS) >= MAX_SAVE_POINTS)
+        throw Refusal("the points are at the cap");
+    if (accounts.CountToday(call.account, SAVE_POINT_REWARDS) >= MAX_SAVE_POINTS) {
+        throw Refusal("the day's points are used up");
+    }
+    return std::to_string(accounts.AddReward(call.account, SAVE_POINTS, 1, SAVE_POINT_REWARDS));
 }
 
 std::string Api::GetAdCount(const Call& call) {
     return std::to_string(OpenLedger().CountToday(call.account, CounterName("ads", call.parameters)));
 }
 
+// The game raises the count after each video that the service paid for, so it rises no further than that.
 std::string Api::RaiseAdCount(const Call& call) {
-    return std::to_string(OpenLedger().RaiseCount(call.account, CounterName("ads", call.parameters)));
+    const int scene = call.parameters.Integer("sceneCode", 0, 1);
+    const std::string counter = CounterName("ads", call.parameters);
+    Ledger& accounts = OpenLedger();
+    const int paid = accounts.CountToday(call.account, scene == 0 ? YUAN_BAO_REWARDS : SAVE_POINT_REWARDS);
+    if (accounts.CountToday(call.account, counter) >= paid) throw Refusal("no video was paid for it");
+    return std::to_string(accounts.RaiseCount(call.account, counter));
 }
 
 // The game asks once before each download and refuses a count above its limit, so the count includes
-// the download that is about to be made.
+// the download that is about to be made. Once above the limit it stays there.
 std::string Api::RaiseDownloadCount(const Call& call) {
-    return std::to_string(OpenLedger().RaiseCount(call.account, CounterName("downloads", call.parameters)));
+    const std::string counter = CounterName("downloads", call.parameters);
+    Ledger& accounts = OpenLedger();
+    const int count = accounts.CountToday(call.account, counter);
+    return std::to_string(count > MAX_DOWNLOADS ? count : accounts.RaiseCount(call.account, counter));
 }
 
 std::string Api::Upload(const Call& call) {
@@ -216,7 +249,13 @@ std::string Api::Upload(const Call& call) {
 
 std::string Api::FindFileUrl(const Call& call) {
     CheckFileId(call.parameters);
-    if (!OpenLedger().HasFile(call.account)) throw Refusal("nothing has been uploaded");
+    Ledger& accounts = OpenLedger();
+    if (!accounts.HasFile(call.account)) throw Refusal("nothing has been uploaded");
+    // Each download asks for the address once.
+    if (accounts.CountToday(call.account, FILE_ADDRESSES) >= MAX_DOWNLOADS) {
+        throw Refusal("the day's downloads are used up");
+    }
+    accounts.RaiseCount(call.account, FILE_ADDRESSES);
     return fmt::format("{}{}?ticket={}", baseUrl, DOWNLOAD_PATH.substr(1), fileTickets.Issue(call.account));
 }
 

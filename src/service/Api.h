@@ -1,8 +1,8 @@
 // The paths of the platform and the game server. The two launch requests are open to anyone, the login
 // must be signed, and all the others must be signed and carry the login's token. A signed request is taken
 // once, and only near the service's clock. A cloud file's address holds a ticket that is good for that file
-// alone. Additions of premium currency are held to the limits that the configuration hands out, as the game
-// itself applies them. For one thread at a time.
+// alone. Additions of premium currency and save points, the day's counts and the downloads are held to the
+// limits that the configuration hands out, as the game itself applies them. For one thread at a time.
 //
 // The login does not need the database: the player's local save lies behind it, and must stay within
 // reach even when the disk is full.

@@ -100,10 +100,10 @@ int Ledger::ChangeBalance(const std::string& account, const std::string& currenc
 }
 
 int Ledger::AddReward(const std::string& account, const std::string& currency, int amount,
-                      const std::string& counter) {
+                      const std::string& counter, int step) {
     SQLite::Transaction transaction(*database);
     const int balance = ChangeBalance(account, currency, amount);
-    RaiseCount(account, counter);
+    RaiseCount(account, counter, step);
     transaction.commit();
     return balance;
 }
@@ -114,11 +114,11 @@ int Ledger::CountToday(const std::string& account, const std::string& counter) {
                                 account, counter, Today()));
 }
 
-int Ledger::RaiseCount(const std::string& account, const std::string& counter) {
+int Ledger::RaiseCount(const std::string& account, const std::string& counter, int step) {
     Prepare(*database,
-            "INSERT INTO counters VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE "
-            "SET count = iif(day = excluded.day, count + 1, 1), day = excluded.day",
-            account, counter, Today())
+            "INSERT INTO counters VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE "
+            "SET count = iif(day = excluded.day, count, 0) + excluded.count, day = excluded.day",
+            account, counter, Today(), step)
         .exec();
     return CountToday(account, counter);
 }

@@ -28,14 +28,14 @@ public:
     // Returns the new balance. One below zero or above the maximum is a Refusal.
     int ChangeBalance(const std::string& account, const std::string& currency, int change);
 
-    // Changes the balance and raises the counter together, or neither. Returns the new balance.
+    // Changes the balance and today's count together, or neither. Returns the new balance.
     int AddReward(const std::string& account, const std::string& currency, int amount,
-                  const std::string& counter);
+                  const std::string& counter, int step = 1);
 
     // Days begin at midnight in UTC+8, by the device clock.
     int CountToday(const std::string& account, const std::string& counter);
-    // Returns the new count.
-    int RaiseCount(const std::string& account, const std::string& counter);
+    // Returns the new count. A count of an earlier day starts again from 0.
+    int RaiseCount(const std::string& account, const std::string& counter, int step = 1);
 
     bool HasFile(const std::string& account);
     std::optional<std::string> File(const std::string& account);

@@ -5,20 +5,19 @@
 #include <spdlog/spdlog.h>
 
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/DeviceClock.h"
+#include "service/RequestGatherer.h"
 
 namespace service {
 namespace {
 
 constexpr auto HOST = "127.0.0.1";
-// Each connection has a worker to itself, so there are enough for the game's own requests while another
-// program holds a few connections open. Such a connection is cut off after IDLE of silence, and once the
-// request it has begun is not in after REQUEST_TIME, so that none holds a worker for long.
+// Requests are gathered whole before a worker takes them, so the workers only answer, and a few are
+// plenty for the game's requests even while other programs hold connections open.
 constexpr std::size_t WORKERS = 8;
-constexpr std::chrono::seconds IDLE(2);
-constexpr std::chrono::seconds REQUEST_TIME(5);
 // The game gives up on a download after 30 s.
 constexpr std::chrono::seconds EXCHANGE_TIME(30);
 // Bounded, because matching takes stack for every letter: megabytes for the longest path.
@@ -47,17 +46,20 @@ Request View(const httplib::Request& request) {
             .file = file == request.files.end() ? std::string_view() : file->second.content};
 }
 
-// A connection's stream that fails once its time is up. httplib's own time-out holds for each read and write
-// alone, and a client that sends a letter at a time never meets it.
-class TimedStream : public httplib::Stream {
+// A request that was gathered whole, and the connection that its reply goes back on. The reply fails once
+// its time is up: httplib's own time-out holds for each write alone.
+class GatheredStream : public httplib::Stream {
 public:
-    explicit TimedStream(httplib::Stream& stream)
-        : stream(stream), readsEnd(Clock::now() + REQUEST_TIME), writesEnd(Clock::now() + EXCHANGE_TIME) {}
+    GatheredStream(const std::string& request, httplib::Stream& stream)
+        : request(request), stream(stream), writesEnd(Clock::now() + EXCHANGE_TIME) {}
 
-    bool is_readable() const override { return stream.is_readable(); }
+    bool is_readable() const override { return read_ < request.size(); }
     bool is_writable() const override { return stream.is_writable(); }
+    // There is nothing more than what was gathered.
     ssize_t read(char* ptr, size_t size) override {
-        return Clock::now() < readsEnd ? stream.read(ptr, size) : -1;
+        const std::size_t count = request.copy(ptr, size, read_);
+        read_ += count;
+        return static_cast<ssize_t>(count);
     }
     ssize_t write(const char* ptr, size_t size) override {
         return Clock::now() < writesEnd ? stream.write(ptr, size) : -1;
@@ -73,18 +75,20 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    const std::string& request;
+    std::size_t read_ = 0;
     httplib::Stream& stream;
-    Clock::time_point readsEnd;
     Clock::time_point writesEnd;
 };
 
 }  // namespace
 
-// httplib's server cannot be stopped before it runs, and waits seconds for a silent client. This one
-// knows its sockets, and stops by shutting them down.
+// httplib's server answers the requests that the gatherer hands it, with a worker each. It knows the
+// connections that its workers answer, and stops by shutting them down.
 class LoopbackServer::Listener : public httplib::Server {
 public:
     ~Listener() override {
+        gatherer.reset();
         if (listening != INVALID_SOCKET) close(listening);
     }
 
@@ -97,49 +101,52 @@ public:
         listening = svr_sock_;
         // httplib has room for only five waiting connections.
         ::listen(listening, SOMAXCONN);
+        gatherer.emplace(listening, MAX_BODY_BYTES);
         return port;
     }
 
     void Run() {
-        if (listen_after_bind()) return;
-        spdlog::error("The embedded service can take no more connections");
-        // httplib has closed it.
-        const std::lock_guard lock(mutex);
-        listening = INVALID_SOCKET;
+        httplib::ThreadPool workers(WORKERS);
+        gatherer->Run([this, &workers](int client, std::string request) {
+            workers.enqueue([this, client, request = std::move(request)] { Answer(client, request); });
+        });
+        workers.shutdown();
     }
 
     void Stop() {
         const std::lock_guard lock(mutex);
-        svr_sock_ = INVALID_SOCKET;
-        shutdown(listening, SHUT_RDWR);
+        stopped = true;
+        gatherer->Stop();
         for (const socket_t client : clients) shutdown(client, SHUT_RDWR);
     }
 
 private:
-    bool process_and_close_socket(socket_t client) override {
-        const auto answerOnce = [this](httplib::Stream& stream) {
-            TimedStream timed(stream);
+    void Answer(socket_t client, const std::string& request) {
+        const auto answerOnce = [this, &request](httplib::Stream& stream) {
+            GatheredStream gathered(request, stream);
             bool closed = false;
-            return process_request(timed, true, closed, nullptr);
+            return process_request(gathered, true, closed, nullptr);
         };
-        const bool answered =
-            Admit(client) && httplib::detail::process_client_socket(client, read_timeout_sec_, 0,
-                                                                    write_timeout_sec_, 0, answerOnce);
+        if (Admit(client)) {
+            httplib::detail::process_client_socket(client, read_timeout_sec_, 0, write_timeout_sec_, 0,
+                                                   answerOnce);
+        }
         const std::lock_guard lock(mutex);
         clients.erase(client);
         shutdown(client, SHUT_RDWR);
         close(client);
-        return answered;
     }
 
     bool Admit(socket_t client) {
         const std::lock_guard lock(mutex);
         clients.insert(client);
-        return svr_sock_ != INVALID_SOCKET;
+        return !stopped;
     }
 
     std::mutex mutex;
     socket_t listening = INVALID_SOCKET;
+    std::optional<RequestGatherer> gatherer;
+    bool stopped = false;
     std::set<socket_t> clients;
 };
 
@@ -170,8 +177,6 @@ void LoopbackServer::Serve(const std::stop_token& stop, const Handler& handler) 
     listener->set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
         response.set_header("Date", HttpDate());
     });
-    listener->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-    listener->set_read_timeout(IDLE);
 
     const std::stop_callback onStop(stop, [this] { listener->Stop(); });
     listener->Run();

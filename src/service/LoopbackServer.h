@@ -1,5 +1,6 @@
 // HTTP on a free port of 127.0.0.1. Every reply has a "Date" header from the device clock and closes its
-// connection, so between requests all threads sleep. A connection that stays silent for two seconds, or
+// connection, so between requests all threads sleep. One thread gathers each request whole before a worker
+// answers it, so that slow clients keep nobody waiting; a connection that stays silent for two seconds, or
 // whose request has not arrived whole after five, is cut off.
 #pragma once
 

@@ -1,7 +1,8 @@
 // Idling in the real game: a start quits only once its marks are in the file, and otherwise takes them
-// and a paid start's price back and stays; the paid start keeps the marks of its press; the question of
-// the time away is answered, never just closed; the settlement after a paid idle doubles what drops and
-// forgets that it was paid for.
+// back and stays; a paid start charges only once they are in, and takes them back when the charge fails; it
+// keeps the marks of its press; the question of the time away is answered, never just closed; the settlement
+// after a paid idle doubles what drops and forgets that it was paid for. A video that the server does not
+// pay for says so.
 #include <fmt/format.h>
 
 #include "SaveTest.h"
@@ -60,7 +61,7 @@ TEST_F(Idle, TheEntryAndTheStartsAskForANormalFight) {
     Play("shot idle_page.png");
 }
 
-TEST_F(Idle, AStartWhoseSaveFailsTakesBackItsMarksAndItsPriceAndStays) {
+TEST_F(Idle, AStartWhoseSaveFailsTakesBackItsMarksChargesNothingAndStays) {
     CurrencyManager::AddYuanBao(GameCenter::Instance(), 5);
     FightAt(POINT);
     OpenPage();
@@ -84,6 +85,43 @@ TEST_F(Idle, AStartWhoseSaveFailsTakesBackItsMarksAndItsPriceAndStays) {
     EXPECT_EQ(saved->playerData.OfflineMap, POINT);
     EXPECT_NEAR(saved->playerData.OffLineTime, pressed, 1);
     EXPECT_EQ(saved->playerData.offLineData, before.offLineData);
+}
+
+// The service pays the day's first eleven videos. A paid start that could not save leaves both the balance
+// and the videos that still pay as they were, also once the day's videos are used up.
+TEST_F(Idle, APaidStartWhoseSaveFailsLeavesTheBalanceAndTheDaysVideosAlone) {
+    for (int video = 0; video < 10; ++video) CurrencyManager::AddYuanBao(GameCenter::Instance(), 1);
+    FightAt(POINT);
+    OpenPage();
+    folder.Write(std::string(FILE) + ".tmp/obstacle", "");
+    const auto failedStart = [this] {
+        Play("tap \"高效挂机\"\nexpect MessageUI.messageDialogText 存档失败，未能开始挂机");
+        driver.Wait(3);
+    };
+    failedStart();
+    CurrencyManager::AddYuanBao(GameCenter::Instance(), 1);
+    driver.Wait(0.5);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 11) << "the eleventh video pays";
+    failedStart();
+    driver.Wait(0.5);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 11) << "past the day's videos";
+}
+
+// The charge comes after the save, so a refused one takes the marks back out of the file.
+TEST_F(Idle, APaidStartThatCannotBePaidForTakesItsMarksBackAndStays) {
+    CurrencyManager::AddYuanBao(GameCenter::Instance(), 1);
+    FightAt(POINT);
+    OpenPage();
+    const PlayerData before = Player();
+    Play("tap \"高效挂机\"");
+    driver.Wait(3);
+    EXPECT_EQ(Marks(Player()), Marks(before));
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->playerData.IsOffLine);
+    EXPECT_EQ(CurrencyManager::LocalYuanBaoCount, 1);
+    Play("tap \"免费挂机\"");
+    EXPECT_THROW(driver.Wait(2.5), playtest::GameHasQuit) << "a later start still works";
 }
 
 TEST_F(Idle, APaidStartChargesOnceAndKeepsTheMarksOfItsPressWhenTheFightEndsBeforeTheReply) {
@@ -165,6 +203,15 @@ TEST_F(Idle, ThePremiumPageOffersWhatTheSwitchesAndTheGroupNumberAllow) {
     ASSERT_FALSE(AppRemoteConfigManager::UserToken.empty());
     Play("tap \"复制令牌\"\nexpect MessageUI.messageDialogText 复制成功");
     EXPECT_EQ(engine::Desktop::Clipboard(), AppRemoteConfigManager::UserToken);
+}
+
+// Grants of the developer's that the game's own count of videos never heard of: the server has paid the
+// day's videos, and the one watched now pays nothing.
+TEST_F(Idle, AVideoThatTheServerDoesNotPayForSaysSo) {
+    for (int video = 0; video < 11; ++video) CurrencyManager::AddYuanBao(GameCenter::Instance(), 1);
+    Play("wait 0.5\ntap \"功能\"\ntap \"领取元宝\"\nexpect CoinAndOffLineUI.goldCoinCount 11");
+    Play("tap \"看广告\"\nexpect AdCard.countdownText\nwait 4\ntap AdCard.closeButton");
+    Play("expect MessageUI.messageDialogText 更新失败\nexpect CoinAndOffLineUI.goldCoinCount 11");
 }
 
 }  // namespace

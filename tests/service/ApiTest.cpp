@@ -194,8 +194,58 @@ TEST_F(ApiTest, SavePointsMoveOneAtATimeApartFromTheBalance) {
     EXPECT_EQ(Call(EDIT_POINTS, {{"advThing", "-1"}}), "0");
 }
 
+// The cloud panel offers a video for a point while fewer than the configured number are held and fewer were
+// earned today. A point that a failed restore gives back is neither refused nor counted for the day.
+TEST_F(ApiTest, SavePointsAreEarnedWithinTheirLimitsAndASpentOneComesBackOnce) {
+    DeviceClock::Simulate(std::chrono::sys_days(2024y / 5 / 1) + 12h);
+    const auto edit = [this](const char* advThing) { return Call(EDIT_POINTS, {{"advThing", advThing}}); };
+    int earned = 0;
+    for (int i = 0; i < 30; ++i) earned += edit("1") != REFUSED;
+    EXPECT_EQ(earned, 20);
+    EXPECT_EQ(edit("-1"), "19");
+    EXPECT_EQ(edit("-1"), "18");
+    EXPECT_EQ(edit("1"), "19") << "given back past the day's earnings";
+    EXPECT_EQ(edit("1"), "20");
+    EXPECT_EQ(edit("1"), REFUSED);
+
+    DeviceClock::Advance(24 * 3600);
+    EXPECT_EQ(edit("1"), REFUSED) << "the cap on points held";
+    EXPECT_EQ(edit("-1"), "19");
+    DeviceClock::Advance(24 * 3600);
+    EXPECT_EQ(edit("1"), "20") << "a new day's point";
+    EXPECT_EQ(Count("check", "1"), "0") << "the game raises its own count";
+}
+
+// The day's counts rise with what the service paid and no further, and a day gives the file's address for as
+// many downloads as the configuration allows.
+TEST_F(ApiTest, TheDaysCountsAndDownloadsStayWithinWhatWasPaidAndAllowed) {
+    DeviceClock::Simulate(std::chrono::sys_days(2024y / 5 / 1) + 12h);
+    Upload("save");
+    for (const char* scene : {"0", "1"}) EXPECT_EQ(Count("edit", scene), REFUSED) << scene;
+    Add("10");
+    Call(EDIT_POINTS, {{"advThing", "1"}});
+    for (const char* scene : {"0", "1"}) {
+        EXPECT_EQ(Count("edit", scene), "1") << scene;
+        EXPECT_EQ(Count("edit", scene), REFUSED) << scene;
+    }
+
+    std::vector<std::string> pulls;
+    int addresses = 0;
+    for (int i = 0; i < 12; ++i) {
+        pulls.push_back(Count("pull", "1"));
+        addresses += Call(FILE_URL) != REFUSED;
+    }
+    EXPECT_EQ(addresses, 5);
+    EXPECT_EQ(pulls.back(), "6") << "above the limit, so that the game says so";
+    DeviceClock::Advance(24 * 3600);
+    EXPECT_EQ(Count("pull", "1"), "1");
+    EXPECT_NE(Call(FILE_URL), REFUSED);
+}
+
 TEST_F(ApiTest, CountersAreSeparateAndStartAgainAtMidnightInUtcPlus8) {
     DeviceClock::Simulate(std::chrono::sys_days(2024y / 2 / 29) + 16h - 1s);
+    Add("1");
+    Add("1");
     EXPECT_EQ(Count("edit", "0"), "1");
     EXPECT_EQ(Count("edit", "0"), "2");
     EXPECT_EQ(Count("check", "0"), "2");

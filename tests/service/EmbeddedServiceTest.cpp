@@ -10,6 +10,7 @@
 #include "ServiceTest.h"
 #include "platform/DeviceClock.h"
 #include "platform/crypto/RsaKey.h"
+#include "service/RequestGatherer.h"
 
 namespace test {
 namespace {
@@ -205,6 +206,47 @@ TEST_F(EmbeddedServiceTest, IdleAndSlowConnectionsLetTheGameInAndAreCutOff) {
         close(connection);
     }
     EXPECT_EQ(Call(BALANCE), "0");
+}
+
+// Many programs that each hold a connection and send a letter a second while the game logs in and calls.
+TEST_F(EmbeddedServiceTest, SlowClientsKeepNoneOfTheGamesCallsWaiting) {
+    Start();
+    constexpr int SLOW_CLIENTS = 64;
+    std::vector<int> slow(SLOW_CLIENTS);
+    for (int& connection : slow) connection = Connect(service->BaseUrl());
+    const std::string letters = "POST /zu/checkCounts.do HTTP/1.1\r\n";
+    std::jthread sender([&](const std::stop_token& stop) {
+        for (std::size_t sent = 0; !stop.stop_requested() && sent < letters.size(); ++sent) {
+            for (const int connection : slow) Send(connection, letters.substr(sent, 1));
+            for (int step = 0; step < 10 && !stop.stop_requested(); ++step)
+                std::this_thread::sleep_for(100ms);
+        }
+    });
+    std::this_thread::sleep_for(1200ms);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    for (int round = 0; round < 3; ++round) {
+        const auto start = Clock::now();
+        Login("local");
+        EXPECT_EQ(Call(BALANCE), "0");
+        longest = std::max(longest, Clock::now() - start);
+        std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_LT(longest, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+    for (const int connection : slow) EXPECT_FALSE(Ended(connection)) << "none was cut off for the game";
+    sender.request_stop();
+    sender.join();
+
+    // Past the most that are gathered at once, those that have waited longest make room: here for these and
+    // the game's call.
+    std::vector<int> more(service::RequestGatherer::MOST_GATHERED - 1);
+    for (int& connection : more) connection = Connect(service->BaseUrl());
+    EXPECT_EQ(Call(BALANCE), "0");
+    for (const int connection : slow) EXPECT_TRUE(Ended(connection, 1s));
+    for (const int connection : more) EXPECT_FALSE(Ended(connection)) << "only the oldest are cut off";
+    for (const int connection : slow) close(connection);
+    for (const int connection : more) close(connection);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ platform::HttpResponse ServiceTest::Post(const std::string& path, const std::str
     return client.Fetch({.method = platform::HttpMethod::Post,
                          .url = service->BaseUrl() + path,
                          .headers = {{"content-type", "application/x-www-form-urlencoded"}},
-                         .body = body});
+                         .body = body,
+                         // As long as the game waits for a call.
+                         .timeout = std::chrono::seconds(5)});
 }
 
 platform::HttpResponse ServiceTest::Upload(const std::string& content) {
