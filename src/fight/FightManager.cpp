@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "fight/CharacterBase.h"
 #include "fight/FightControllerBase.h"
+#include "fight/FightOpening.h"
 #include "fight/FightStage.h"
 #include "fight/MonsterEntity.h"
 #include "pets/CapturePetManager.h"
@@ -44,6 +45,18 @@ FightControllerBase* DeadFighter(const EventArgs& objs) {
     if (objs.empty()) return nullptr;
     if (const auto* pointer = std::any_cast<FightControllerBase*>(&objs[0])) return *pointer;
     return nullptr;
+}
+
+// The names of a wave's monsters, in the order they enter.
+std::vector<std::string> WaveNames(int mapID) {
+    std::vector<std::string> names;
+    if (const MongenConfig* row = CsvDataMgr::MongenTable.GetMongenConfig(mapID)) {
+        for (int id : row->closeCombatList) {
+            if (const MonsterConfig* monster = CsvDataMgr::MonsterTable.GetMonsterConfig(id))
+                names.push_back(monster->Name);
+        }
+    }
+    return names;
 }
 
 int MonsterId(const FightEntity& model) {
@@ -73,6 +86,7 @@ void FightManager::StartFightLogic(int mapID) {
     SpawnBattlePets();
     SpawmEnemyGroup(mapID);
     RegisterAndShow(FightType::Normal, {});
+    MessageManager::Add(FightOpeningLine(WaveNames(mapID)));
 }
 
 void FightManager::StartBossFight(int bossID) {
@@ -82,6 +96,7 @@ void FightManager::StartBossFight(int bossID) {
     SpawnBoss(bossID);
     const MonsterConfig* boss = CsvDataMgr::MonsterTable.GetMonsterConfig(bossID);
     RegisterAndShow(FightType::BossFight, boss ? std::string_view(boss->Name) : std::string_view{});
+    MessageManager::Add(FightOpeningLine({boss ? boss->Name : std::string{}}));
 }
 
 void FightManager::StartPetFight(int petID) {
@@ -91,6 +106,7 @@ void FightManager::StartPetFight(int petID) {
     SpawnPet(petID);
     const PetConfig* pet = CsvDataMgr::PetTable.GetPetConfig(petID);
     RegisterAndShow(FightType::PetFight, pet ? std::string_view(pet->name) : std::string_view{});
+    MessageManager::Add(FightOpeningLine({pet ? pet->name : std::string{}}));
 }
 
 void FightManager::BeginFight() {

@@ -42,6 +42,8 @@ public:
     void StartToFight(int mongenId);
     void StartToFightPet(int petId);
     static int GetMaxIdInCombatList(std::string_view combatList);
+    // True, and nothing opens, while the question about the time away is shown: it stands alone.
+    bool HoldBackForQuestion();
     // Tools and the time away.
     // The earnings of that time: what confirming settles. An answer either way clears the question.
     void InitOffLineCheckDialog(std::int64_t seconds, float waveSeconds);
@@ -156,6 +158,10 @@ private:
 
     // Tools and the time away.
     Ref<Object> OffLineDialog;
+    // A marker was touched while the question about the time away stood open, as the spawn point that the
+    // idle began on is at the next start: its dialog stays shut, and the avatar is handed back once the
+    // question is answered.
+    bool markerHeldBack = false;
     Ref<Object> checkPage;
     Ref<Text> checkPageContent;
     Ref<Button> yesButton;

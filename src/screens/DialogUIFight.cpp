@@ -89,7 +89,14 @@ void DialogUI::ShowPortrait(const std::string& path, float scale) {
     bossImage->GetObject().transform.localScale = {scale, scale, scale};
 }
 
+bool DialogUI::HoldBackForQuestion() {
+    if (!OffLineDialog || !OffLineDialog->IsShown()) return false;
+    markerHeldBack = true;
+    return true;
+}
+
 void DialogUI::StartToFight(int mongenId) {
+    if (HoldBackForQuestion()) return;
     fightDialog->SetActive(true);
     const MongenConfig* row = CsvDataMgr::MongenTable.GetMongenConfig(mongenId);
     challengeButton->GetObject().SetActive(true);
@@ -133,6 +140,7 @@ void DialogUI::MonsterFight(int bossId) {
 }
 
 void DialogUI::StartToFightPet(int petId) {
+    if (HoldBackForQuestion()) return;
     fightDialog->SetActive(true);
     challengeButton->GetObject().SetActive(true);
     countDownPart->SetActive(false);

@@ -21,6 +21,7 @@
 #include "screens/DialogManager.h"
 #include "screens/DialogUI.h"
 #include "screens/MessageManager.h"
+#include "world/PlayerManager.h"
 
 namespace game {
 
@@ -80,14 +81,21 @@ void DialogUI::StartToolDialogs() {
 void DialogUI::InitOffLineCheckDialog(std::int64_t seconds, float waveSeconds) {
     // Without the figures of the idle start there is no wave to count.
     const int waves = waveSeconds > 0 ? OfflineFightBalance::CountWaves(seconds, waveSeconds) : 0;
+    // A marker's dialog that opened first gives way to the question, which stands alone.
+    if (fightDialog->IsShown()) {
+        fightDialog->SetActive(false);
+        markerHeldBack = true;
+    }
     OffLineDialog->SetActive(true);
     checkPage->SetActive(true);
     calculatePage->SetActive(false);
     checkPageContent->SetText(fmt::format("挂机时间(秒)：{}\n杀怪波数：{}", seconds, waves));
-    const auto answered = [] {
+    const auto answered = [this] {
         PlayerData& player = *PlayerDataManager::Instance().playerData;
         player.IsOffLine = false;
         player.IsHighType = false;
+        // The marker under the question hid the avatar; it comes back on the map as after a retreat.
+        if (std::exchange(markerHeldBack, false)) PlayerManager::Instance().ShowPlayerIcon();
     };
     yesButton->onClick.SetListener(*this, [this, answered, waves] {
         const PlayerData& player = *PlayerDataManager::Instance().playerData;

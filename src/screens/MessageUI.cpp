@@ -33,11 +33,13 @@ void MessageUI::Declare(Fields& fields) {
     fields("animationDuration", animationDuration);
     fields("scaleDuration", scaleDuration);
     fields.Optional("standOn", standOn);
+    fields.Optional("emptyHint", emptyHint);
 }
 
 void MessageUI::Start() {
     MessageManager::Register(*this);
     restingY = expandPage->transform.LocalPosition().y;
+    if (emptyHint) emptyHint->SetActive(content->ChildCount() == 0);
     OpenUnExpandPage();
 }
 
@@ -105,6 +107,7 @@ void MessageUI::PlaceRow(Object* row) {
     row->Require<Text>().SetText(line);
     row->SetParent(content.Get());
     row->transform.localScale = Vec3(1);
+    if (emptyHint) emptyHint->SetActive(false);
     // Rows that were still loading could not be counted when they were asked for.
     DropRowsBeyond(MOST_ROWS);
 }

@@ -47,6 +47,8 @@ private:
     Ref<Object> expandPage;
     Ref<Object> messageDialog;
     Ref<Text> messageDialogText;
+    // What the unfolded list shows until its first row, or empty.
+    Ref<Object> emptyHint;
     // A row of buttons lying in the unfolded list's way (the fight's), or empty.
     Ref<Object> standOn;
     float animationDuration = 1;

@@ -73,7 +73,7 @@ TEST_F(World, TheMiniMapSendsTheAvatarWhereItIsTapped) {
     Enter();
     Play("tap MiniMapUI.MiniMapBtn\nexpect MiniMapUI.MiniMapDialog");
     EXPECT_EQ(PlayerMoveController::Find()->playerStatus, PlayerStatus::FindLoad);
-    Object& picture = *Object::Find("Canvas/MiniMap/Dialog/View/Content/Img");
+    Object& picture = *Object::Find("Canvas/MiniMap/Dialog/Window/View/Content/Img");
     const engine::Rect area = picture.transform.WorldRect();
     // A tenth of the way across and half the way up: x 8.4, y 21 of the map.
     driver.TapAt(area.min + (area.max - area.min) * Vec2(0.1f, 0.5f));
@@ -81,7 +81,7 @@ TEST_F(World, TheMiniMapSendsTheAvatarWhereItIsTapped) {
     EXPECT_NEAR(target.x, 8.4f - 42, 0.2f);
     EXPECT_NEAR(target.y, 0, 0.2f);
     // The wheel zooms the picture about the pointer, as far as a pinch may: the spot under it stays there.
-    Object& content = *Object::Find("Canvas/MiniMap/Dialog/View/Content");
+    Object& content = *Object::Find("Canvas/MiniMap/Dialog/Window/View/Content");
     const Vec2 middle = picture.transform.WorldRect().Center();
     const auto fraction = [&picture](Vec2 point) {
         const engine::Rect now = picture.transform.WorldRect();
