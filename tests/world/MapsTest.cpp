@@ -10,8 +10,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PathGrid.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/EngineTest.h"
+#include "world/CamFollow.h"
 #include "world/MapItem.h"
 #include "world/MonsterPos.h"
 #include "world/MovePingPang.h"
@@ -191,6 +193,23 @@ TEST_F(Maps, EveryMarkerOfTheDesertCanBeWalkedToFromTheArrival) {
     EXPECT_EQ(map.Child("MonsterPosCollection")->ChildCount(), 21);
     // The arrival point keeps clear of the gate, which would send the avatar straight back.
     EXPECT_GT(glm::distance(arrival, Vec2(map.Child("Gate")->transform.Position())), 0.8f + AVATAR + 2);
+}
+
+// Wherever the camera may stand, what it shows is the ground with its scenery: no band of flat colour
+// past an edge of the map.
+TEST_F(Maps, TheGroundReachesAsFarAsTheCameraCanShow) {
+    const Vec2 half = engine::SCREEN_SIZE / engine::Camera().pixelsPerUnit / 2.0f;
+    const engine::Rect shown{Vec2(-CamFollow::X_LIMIT, CamFollow::Y_LOW) - half,
+                             Vec2(CamFollow::X_LIMIT, CamFollow::Y_HIGH) + half};
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        Object& map = Load(index);
+        const engine::Rect ground = map.Child("Ground")->transform.WorldRect();
+        EXPECT_LE(ground.min.x, shown.min.x);
+        EXPECT_LE(ground.min.y, shown.min.y);
+        EXPECT_GE(ground.max.x, shown.max.x);
+        EXPECT_GE(ground.max.y, shown.max.y);
+    }
 }
 
 }  // namespace

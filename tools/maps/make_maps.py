@@ -67,9 +67,10 @@ MAP1 = {
     ],
 }
 FACE = 1.7
-# The band beyond the ground's edge, wider than the camera ever shows, and the ink line along the edge.
-B, E = 6.0, 0.12
-BORDER = {0: ("#6F9A52", "#35504A"), 1: ("#C99B5E", "#6B4A2E")}
+# How far the ground's drawing and its scenery go on past each edge of the walkable map, in units: further
+# than the camera ever shows (3.6 past the top, 3 past the bottom, 1 past either side). Each ground SVG's
+# viewBox starts this far before 0 0.
+SKIRT = 4.0
 RIVER_HALF = 0.85
 CROSSING_CLEAR = 1.6
 EDGE_RADIUS = 0.3
@@ -237,15 +238,8 @@ def write_map(index, data, layout, title):
     o.append(f'<Object name="Map_{index}" size="{fmt(WIDTH)} {fmt(HEIGHT)}">')
     o.append('  <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>')
     o.append('  <MapItem TransObject="Gate"/>')
-    # What the camera shows past the ground's edge: a darker band of land, edged in ink.
-    outer, edge = BORDER[index]
-    o.append('  <Object name="Border" anchor="stretch">')
-    for x, y, w, h in ((-B, -B, WIDTH + 2 * B, B), (-B, HEIGHT, WIDTH + 2 * B, B), (-B, 0, B, HEIGHT), (WIDTH, 0, B, HEIGHT)):
-        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{outer}"/></Object>')
-    for x, y, w, h in ((-E, -E, WIDTH + 2 * E, E), (-E, HEIGHT, WIDTH + 2 * E, E), (-E, 0, E, HEIGHT), (WIDTH, 0, E, HEIGHT)):
-        o.append(f'    <Object anchor="bottom-left" pivot="0 0" at="{fmt(x)} {fmt(y)}" size="{fmt(w)} {fmt(h)}"><Image flat="{edge}"/></Object>')
-    o.append('  </Object>')
-    o.append(f'  <Object name="Ground" anchor="stretch"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
+    o.append('  <!-- The ground goes on past the edges, as far as the camera may look; nobody walks there. -->')
+    o.append(f'  <Object name="Ground" anchor="stretch" margin="{" ".join([fmt(-SKIRT)] * 4)}"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
     for (x, y), r in discs:
@@ -261,7 +255,8 @@ def write_map(index, data, layout, title):
             gate_picture = (x, y, size)
             continue
         head = f'    <Object prefab="Widgets/Prop" kind="{kind}" at="{fmt(x)} {fmt(y)}" size="{fmt(size)}"'
-        if kind in SOLID:
+        # Pieces on the skirt stand where nobody walks, and block nothing.
+        if kind in SOLID and 0 <= x <= WIDTH and 0 <= y <= HEIGHT:
             o.append(head + f' tag="Obstacle"><Collider radius="{fmt(SOLID[kind])}"/></Object>')
         else:
             o.append(head + "/>")
@@ -372,6 +367,11 @@ def check(index, data):
         for x0, x1, y0, y1 in data["areas"]:
             if x0 - 0.3 <= x <= x1 + 0.3 and y0 - 0.3 <= y <= y1 + 0.3 and kind not in ("shrub", "reeds", "flowers"):
                 faults.append(f"Map_{index}: {kind} at {x} {y} stands in a roaming area")
+    # The ground's drawing must reach as far as its Ground object, which covers the skirt.
+    pad = fmt(-SKIRT * 100)
+    box = f'viewBox="{pad} {pad} {fmt((WIDTH + 2 * SKIRT) * 100)} {fmt((HEIGHT + 2 * SKIRT) * 100)}"'
+    if box not in (ASSETS / f"Images/Maps/ground_{index}.svg").read_text(encoding="utf-8").split(">", 1)[0]:
+        faults.append(f"ground_{index}.svg should have {box}, to draw the skirt")
     for fault in faults:
         print(f"Map_{index}: {fault}")
     return not faults
