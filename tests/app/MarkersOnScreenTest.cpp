@@ -1,0 +1,113 @@
+// The map's markers on the screen of the real menu scene: an avatar standing on a marker leaves the marker's
+// pin and name in sight, and once the avatar stops, the camera leaves no marker under the blessing's badge or
+// the map button.
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "world/MapManager.h"
+#include "world/MonsterPos.h"
+#include "world/PetPos.h"
+#include "world/PlayerMoveController.h"
+
+namespace game {
+namespace {
+
+class MarkersOnScreen : public test::GameTest {
+protected:
+    MarkersOnScreen() { Play("include steps/enter.play\nwait 1"); }
+
+    // Where a map object is drawn on the canvas, y up.
+    static engine::Rect OnScreen(Object& object) {
+        const engine::Rect world = object.transform.WorldRect();
+        const engine::Camera& camera = *engine::Camera::Main();
+        return {camera.WorldToScreen(Vec3(world.min, 0)), camera.WorldToScreen(Vec3(world.max, 0))};
+    }
+    // An object and everything shown within it.
+    static engine::Rect Drawn(Object& object, bool map) {
+        engine::Rect drawn = map ? OnScreen(object) : object.transform.WorldRect();
+        for (Object* child : object.Children()) {
+            if (!child->IsShown()) continue;
+            const engine::Rect inner = Drawn(*child, map);
+            drawn = {glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
+        }
+        return drawn;
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersect(b).IsEmpty(); }
+
+    // Every marker shown on the current map.
+    static std::vector<Object*> Markers() {
+        std::vector<Object*> markers;
+        Object& map = *MapManager::Find()->CurMap;
+        for (MonsterPos* marker : map.GetComponentsInChildren<MonsterPos>())
+            markers.push_back(&marker->GetObject());
+        for (PetPos* marker : map.GetComponentsInChildren<PetPos>()) markers.push_back(&marker->GetObject());
+        std::erase_if(markers, [](Object* marker) { return !marker->IsShown(); });
+        return markers;
+    }
+
+    // With the avatar standing on the marker, its disc and its name pill against the marker's.
+    void ExpectBothInSight(const std::string& marker, const std::string& when) {
+        PlayerMoveController& walker = *PlayerMoveController::Find();
+        Object& head = walker.playerMoveIcon->GetObject();
+        Object& avatarDisc = *head.Parent()->Child("Rim");
+        Object& avatarName = *walker.playerName->GetObject().Parent();
+        auto& pos = Object::Find(marker)->Require<MonsterPos>();
+        Object& markerFace = *pos.mCurSpriteRenderer->GetObject().Parent();
+        Object& markerName = *pos.mNameText->GetObject().Parent();
+        ASSERT_TRUE(avatarDisc.IsShown()) << when;
+        for (Object* mine : {&avatarDisc, &avatarName}) {
+            for (Object* theirs : {&markerFace, &markerName}) {
+                const engine::Rect a = OnScreen(*mine);
+                const engine::Rect b = OnScreen(*theirs);
+                const Vec2 covered = glm::max(a.Intersect(b).Size(), Vec2(0));
+                EXPECT_FALSE(Overlap(a, b))
+                    << when << ": the avatar's " << mine->name << " covers " << covered.x << " x "
+                    << covered.y << " of the marker's " << theirs->name;
+            }
+        }
+    }
+};
+
+TEST_F(MarkersOnScreen, AnAvatarOnAMarkerLeavesItsPinAndNameInSight) {
+    for (const std::string marker : {"2", "105"}) {
+        Play("walk " + marker + "\ntap DialogUI.tofightCloseBGBtn\nhidden DialogUI.fightDialog\nwait 1");
+        ExpectBothInSight(marker, "walked onto " + marker);
+    }
+    Play("walk 2\ntap \"挑战\"\nwait 2\ntap \"撤离\"\nhidden Canvas/Fight\nwait 1");
+    ExpectBothInSight("2", "after a fight");
+    // Walking off, the avatar takes its own place again.
+    Play("walk 1\ntap DialogUI.tofightCloseBGBtn\nhidden DialogUI.fightDialog\nwait 1");
+    ExpectBothInSight("1", "walked on to 1");
+}
+
+TEST_F(MarkersOnScreen, OnceTheAvatarStopsNoMarkerIsLeftUnderABadge) {
+    Object* badges[] = {Object::Find("Canvas/BlessIcon/Icon"), Object::Find("Canvas/MiniMap/MapButton")};
+    ASSERT_TRUE(badges[0] && badges[1]);
+    const Vec2 middle = engine::SCREEN_SIZE / 2.0f;
+    PlayerMoveController& walker = *PlayerMoveController::Find();
+    const float perUnit = engine::Camera::Main()->pixelsPerUnit;
+    // Standing so that the camera, following, would bring the marker right under the badge.
+    for (const char* marker : {"2", "4", "101"}) {
+        for (Object* badge : badges) {
+            const Vec2 fromMiddle = (badge->transform.WorldRect().Center() - middle) / perUnit;
+            const Vec3 at = Object::Find(marker)->transform.Position();
+            walker.StandAt(at - Vec3(fromMiddle, 0));
+            driver.Wait(4);
+            for (Object* shown : Markers()) {
+                for (Object* each : badges) {
+                    EXPECT_FALSE(Overlap(Drawn(*shown, true), Drawn(*each, false)))
+                        << "standing for " << marker << " under " << badge->name << ": " << shown->name
+                        << " lies under " << each->name;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
