@@ -10,12 +10,27 @@
 #include "engine/scene/Time.h"
 #include "world/MapManager.h"
 #include "world/MonsterPos.h"
+#include "world/MovePingPang.h"
 #include "world/PathWalker.h"
 #include "world/PetPos.h"
 
 namespace game {
 
 namespace {
+
+// What a marker covers over the whole of its float, from its spot to the top of its swing, wherever it
+// stands in that swing now: a wild pet's marker floats itself, a spawn marker only its pin.
+engine::Rect SweptBounds(Object& marker) {
+    engine::Rect drawn = ShownBounds(marker);
+    for (const MovePingPang* floating : marker.GetComponentsInChildren<MovePingPang>()) {
+        const engine::Rect now = ShownBounds(floating->GetObject());
+        const float lift = floating->Lift();
+        const float top = std::max(floating->floatAmplitude, lift);
+        drawn.min = glm::min(drawn.min, now.min - Vec2(0, lift));
+        drawn.max = glm::max(drawn.max, now.max + Vec2(0, top - lift));
+    }
+    return drawn;
+}
 
 bool Meets(std::span<const engine::Rect> markers, std::span<const engine::Rect> covers, Vec2 shift) {
     for (const engine::Rect& cover : covers) {
@@ -65,10 +80,7 @@ Vec2 CamFollow::SettleShift(Vec2 goal) const {
     }
     std::vector<engine::Rect> markers;
     const auto add = [&](Object& marker) {
-        if (!marker.IsShown()) return;
-        engine::Rect drawn = ShownBounds(marker);
-        drawn.max.y += MARKER_FLOAT;
-        markers.push_back(drawn);
+        if (marker.IsShown()) markers.push_back(SweptBounds(marker));
     };
     Object& map = *maps->CurMap;
     for (MonsterPos* marker : map.GetComponentsInChildren<MonsterPos>()) add(marker->GetObject());

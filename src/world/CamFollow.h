@@ -25,8 +25,6 @@ public:
     // units): within this reach the avatar stays well inside the play area.
     static constexpr float SETTLE_REACH = 4;
     static constexpr float SETTLE_STEP = 0.25f;
-    // How far a marker's pin floats above its spot (map units).
-    static constexpr float MARKER_FLOAT = 0.6f;
     // Seconds between two searches while the target stands.
     static constexpr double SETTLE_EVERY = 0.25;
 

@@ -91,20 +91,30 @@ TEST_F(MarkersOnScreen, OnceTheAvatarStopsNoMarkerIsLeftUnderABadge) {
     const Vec2 middle = engine::SCREEN_SIZE / 2.0f;
     PlayerMoveController& walker = *PlayerMoveController::Find();
     const float perUnit = engine::Camera::Main()->pixelsPerUnit;
-    // Standing so that the camera, following, would bring the marker right under the badge.
-    for (const char* marker : {"2", "4", "101"}) {
+    // Standing so that the camera, following, would bring the marker right under the badge; a wild pet's
+    // marker (3003) floats as a whole, so it is watched over a whole float, up and down again.
+    for (const char* marker : {"2", "4", "101", "3003"}) {
         for (Object* badge : badges) {
             const Vec2 fromMiddle = (badge->transform.WorldRect().Center() - middle) / perUnit;
             const Vec3 at = Object::Find(marker)->transform.Position();
             walker.StandAt(at - Vec3(fromMiddle, 0));
-            driver.Wait(4);
-            for (Object* shown : Markers()) {
-                for (Object* each : badges) {
-                    EXPECT_FALSE(Overlap(Drawn(*shown, true), Drawn(*each, false)))
-                        << "standing for " << marker << " under " << badge->name << ": " << shown->name
-                        << " lies under " << each->name;
+            driver.Wait(3);
+            Vec2 worst{0};
+            std::string what;
+            for (int look = 0; look < 20; ++look) {
+                driver.Wait(0.2);
+                for (Object* shown : Markers()) {
+                    for (Object* each : badges) {
+                        const Vec2 covered = Drawn(*shown, true).Intersect(Drawn(*each, false)).Size();
+                        if (covered.x <= 0 || covered.y <= 0 || covered.x * covered.y <= worst.x * worst.y)
+                            continue;
+                        worst = covered;
+                        what = shown->name + " under " + each->name;
+                    }
                 }
             }
+            EXPECT_TRUE(worst == Vec2(0)) << "standing for " << marker << " under " << badge->name << ": "
+                                          << what << ", " << worst.x << " x " << worst.y << " points";
         }
     }
 }
