@@ -13,6 +13,7 @@
 #include "world/MonsterPos.h"
 #include "world/PetPos.h"
 #include "world/PlayerMoveController.h"
+#include "world/TransmitManager.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,7 @@ protected:
         PlayerMoveController& walker = *PlayerMoveController::Find();
         Object& head = walker.playerMoveIcon->GetObject();
         Object& avatarDisc = *head.Parent()->Child("Rim");
-        Object& avatarName = *walker.playerName->GetObject().Parent();
+        Object& avatarName = *head.Parent()->Child("Name");
         auto& pos = Object::Find(marker)->Require<MonsterPos>();
         Object& markerFace = *pos.mCurSpriteRenderer->GetObject().Parent();
         Object& markerName = *pos.mNameText->GetObject().Parent();
@@ -83,6 +84,45 @@ TEST_F(MarkersOnScreen, AnAvatarOnAMarkerLeavesItsPinAndNameInSight) {
     // Walking off, the avatar takes its own place again.
     Play("walk 1\ntap DialogUI.tofightCloseBGBtn\nhidden DialogUI.fightDialog\nwait 1");
     ExpectBothInSight("1", "walked on to 1");
+    // The widest pills together: the longest name a character may have on the desert's longest boss name.
+    PlayerMoveController::Find()->playerName->SetText("七个字的名字啊");
+    TransmitManager::Instance().TransmitToBossPos(2035);
+    Play("wait 4\ntap DialogUI.tofightCloseBGBtn\nhidden DialogUI.fightDialog\nwait 1");
+    ExpectBothInSight("MonsterPosCollection/109", "sent to 109 with a long name");
+}
+
+// Every name on the map at its full size, with its margins, on its pill: the longest monster and pet names of
+// both maps, and the longest name a character may have.
+TEST_F(MarkersOnScreen, EveryNameSitsWholeOnItsPill) {
+    const auto expectWhole = [](engine::Text& text, const std::string& what) {
+        Object* pill = text.GetObject().Parent();
+        while (pill->name != "Name") pill = pill->Parent();
+        const float needed = text.PreferredSize(1e6f).x;
+        const engine::Rect room = text.GetObject().transform.WorldRect();
+        const engine::Rect outer = pill->transform.WorldRect();
+        EXPECT_GE(room.Size().x + 1e-3f, needed) << what << " \"" << text.GetText() << "\"";
+        EXPECT_TRUE(outer.Intersect(room).Size() == room.Size()) << what << " \"" << text.GetText() << "\"";
+    };
+    PlayerMoveController& walker = *PlayerMoveController::Find();
+    walker.playerName->SetText("七个字的名字啊");
+    expectWhole(*walker.playerName, "the avatar's name");
+    // Boss 2037 stands in the desert.
+    for (const int boss : {0, 2037}) {
+        if (boss != 0) {
+            TransmitManager::Instance().TransmitToBossPos(boss);
+            driver.Wait(4);
+        }
+        const std::string map = MapManager::Find()->CurMap->name;
+        int names = 0;
+        for (Object* marker : Markers()) {
+            if (auto* pos = marker->GetComponent<MonsterPos>())
+                expectWhole(*pos->mNameText, map + "/" + marker->name);
+            if (auto* pos = marker->GetComponent<PetPos>())
+                expectWhole(*pos->pNameText, map + "/" + marker->name);
+            ++names;
+        }
+        EXPECT_GT(names, 20) << map;
+    }
 }
 
 TEST_F(MarkersOnScreen, OnceTheAvatarStopsNoMarkerIsLeftUnderABadge) {
