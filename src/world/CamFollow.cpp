@@ -56,7 +56,7 @@ Vec2 CamFollow::ClearShift(std::span<const engine::Rect> markers, std::span<cons
     const auto limited = [&](Vec2 shift) { return glm::clamp(shift, room.min, room.max); };
     if (!Meets(markers, covers, limited(Vec2(0)))) return limited(Vec2(0));
     for (float far = step; far <= reach + step / 2; far += step) {
-        for (Vec2 way : WAYS) {
+        for (const Vec2& way : WAYS) {
             const Vec2 shift = limited(way * far);
             if (!Meets(markers, covers, shift)) return shift;
         }

@@ -127,7 +127,8 @@ TEST_F(MarkersOnScreen, EveryNameSitsWholeOnItsPill) {
 
 TEST_F(MarkersOnScreen, OnceTheAvatarStopsNoMarkerIsLeftUnderABadge) {
     Object* badges[] = {Object::Find("Canvas/BlessIcon/Icon"), Object::Find("Canvas/MiniMap/MapButton")};
-    ASSERT_TRUE(badges[0] && badges[1]);
+    ASSERT_NE(badges[0], nullptr);
+    ASSERT_NE(badges[1], nullptr);
     const Vec2 middle = engine::SCREEN_SIZE / 2.0f;
     PlayerMoveController& walker = *PlayerMoveController::Find();
     const float perUnit = engine::Camera::Main()->pixelsPerUnit;
