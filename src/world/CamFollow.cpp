@@ -64,7 +64,18 @@ Vec2 CamFollow::ClearShift(std::span<const engine::Rect> markers, std::span<cons
     return Vec2(0);
 }
 
-Vec2 CamFollow::SettleShift(Vec2 goal) const {
+void CamFollow::ListMarkers(Object& map) {
+    // The markers stay children of their map for as long as it is shown, so the walk through all of its
+    // scenery is made once for each map.
+    markersOf = &map;
+    markerList.clear();
+    for (MonsterPos* marker : map.GetComponentsInChildren<MonsterPos>())
+        markerList.emplace_back(&marker->GetObject());
+    for (PetPos* marker : map.GetComponentsInChildren<PetPos>())
+        markerList.emplace_back(&marker->GetObject());
+}
+
+Vec2 CamFollow::SettleShift(Vec2 goal) {
     const auto* camera = GetObject().GetComponent<engine::Camera>();
     MapManager* maps = MapManager::Find();
     if (!camera || !maps || !maps->CurMap || keepClear.empty()) return Vec2(0);
@@ -78,13 +89,11 @@ Vec2 CamFollow::SettleShift(Vec2 goal) const {
         const Vec2 b = Vec2(camera->ScreenToWorld(onScreen.max)) + away;
         covers.push_back({glm::min(a, b), glm::max(a, b)});
     }
+    if (markersOf.Get() != maps->CurMap.Get()) ListMarkers(*maps->CurMap);
     std::vector<engine::Rect> markers;
-    const auto add = [&](Object& marker) {
-        if (marker.IsShown()) markers.push_back(SweptBounds(marker));
-    };
-    Object& map = *maps->CurMap;
-    for (MonsterPos* marker : map.GetComponentsInChildren<MonsterPos>()) add(marker->GetObject());
-    for (PetPos* marker : map.GetComponentsInChildren<PetPos>()) add(marker->GetObject());
+    for (const auto& marker : markerList) {
+        if (marker && marker->IsShown()) markers.push_back(SweptBounds(*marker));
+    }
     const engine::Rect room{glm::max(Vec2(-X_LIMIT, Y_LOW) - goal, Vec2(-SETTLE_REACH)),
                             glm::min(Vec2(X_LIMIT, Y_HIGH) - goal, Vec2(SETTLE_REACH))};
     return ClearShift(markers, covers, room, SETTLE_STEP, SETTLE_REACH);
@@ -99,9 +108,10 @@ void CamFollow::LateUpdate() {
     if (walker && walker->IsWalking()) {
         shift = Vec2(0);
         searchedAt = -1;
-    } else if ((searchedAt < 0 || engine::Time::Now() - searchedAt >= SETTLE_EVERY)) {
+    } else if (searchedAt < 0 || goal != searchedFor || engine::Time::Now() - searchedAt >= SETTLE_EVERY) {
         shift = SettleShift(goal);
         searchedAt = engine::Time::Now();
+        searchedFor = goal;
     }
     const float t = std::clamp(2 * static_cast<float>(engine::Time::Delta()), 0.0f, 1.0f);
     Vec3 at = self.LocalPosition();

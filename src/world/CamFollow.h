@@ -25,8 +25,10 @@ public:
     // units): within this reach the avatar stays well inside the play area.
     static constexpr float SETTLE_REACH = 4;
     static constexpr float SETTLE_STEP = 0.25f;
-    // Seconds between two searches while the target stands.
-    static constexpr double SETTLE_EVERY = 0.25;
+    // Seconds between two searches while the target stands on one spot, within which a marker that comes
+    // back or roams is seen; a target that is put elsewhere is searched for at once. A marker's float is
+    // reckoned with whole, so that the place found holds however long the target stands.
+    static constexpr double SETTLE_EVERY = 1;
 
     void Declare(Fields& fields) override;
     void LateUpdate() override;
@@ -42,10 +44,14 @@ public:
 
 private:
     // The settled shift for a camera whose goal is `goal`, from the markers of the map shown.
-    Vec2 SettleShift(Vec2 goal) const;
+    Vec2 SettleShift(Vec2 goal);
+    void ListMarkers(Object& map);
 
     Vec2 shift{0};
     double searchedAt = -1;
+    Vec2 searchedFor{0};
+    Ref<Object> markersOf;  // the map whose markers are listed
+    std::vector<Ref<Object>> markerList;
 };
 
 }  // namespace game
