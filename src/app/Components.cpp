@@ -79,6 +79,7 @@
 #include "world/PetPos.h"
 #include "world/PinchZoom.h"
 #include "world/PlayerMoveController.h"
+#include "world/StandAside.h"
 #include "world/TransmitItem.h"
 #include "world/TreasureItem.h"
 #include "world/TreasureUI.h"
@@ -106,7 +107,7 @@ void RegisterComponents() {
     registry.Add<CircleGuide, GuideController, GuidePanel, RectGuide, TeachUI>();
     registry.Add<BtnManager, LoadingTips, MessageUI, PlayWnd, SecondConfirmPanel, TabPanel>();
     registry.Add<AutoRotate, CamFollow, LoadingCard, MapItem, MapManager, MiniMapUI, MovePingPang, PathWalker,
-                 PinchZoom, PlayerMoveController, TransmitItem>();
+                 PinchZoom, PlayerMoveController, StandAside, TransmitItem>();
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 2> MAP_NAMES = {"山川", "沙漠"};
 void FightStage::Declare(Fields& fields) {
     fields("title", title);
     fields("backdrops", backdrops);
+    fields("numbersClearOf", numbersClearOf);
 }
 
 void FightStage::Show(MapType map, std::string_view banner) {

@@ -2,10 +2,13 @@
 // while a fight runs, and the banner over it, which names what is fought. The fight loop sets both when a
 // fight starts; the stage only shows them.
 //
-// Its backdrops are the children of `backdrops`, one for each map in the order of MapType.
+// Its backdrops are the children of `backdrops`, one for each map in the order of MapType. Floating numbers
+// rise no higher than the lower edge of the interface in `numbersClearOf` (the badges over the stage's
+// corners) where they would pass under it.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/EngineTypes.h"
 #include "world/MapType.h"
@@ -24,6 +27,7 @@ public:
 
     Ref<Text> title;
     Ref<Object> backdrops;
+    std::vector<Ref<Object>> numbersClearOf;
 };
 
 }  // namespace game

@@ -47,6 +47,11 @@ bool CollisionManager::IsOpen(const Object& marker) {
     return false;
 }
 
+bool CollisionManager::TouchesMarker() const {
+    return std::ranges::any_of(touching,
+                               [](const Ref<Object>& marker) { return marker && marker->IsShown(); });
+}
+
 void CollisionManager::SetFloat(Object& marker, float amplitude) {
     // A spawn marker floats its pin, a pet marker itself.
     for (MovePingPang* pingPang : marker.GetComponentsInChildren<MovePingPang>())

@@ -35,6 +35,8 @@ public:
 
     // Whether touching the marker may engage it now: no countdown of its boss or species runs.
     static bool IsOpen(const Object& marker);
+    // Whether the avatar is in contact with a marker now.
+    bool TouchesMarker() const;
 
     Ref<PlayerMoveController> playerMoveController;
     int CurFightTargetCount = 0;  // contacts counted since the last engagement

@@ -16,6 +16,8 @@
 #include "fight/FightLineup.h"
 #include "fight/FightManager.h"
 #include "fight/FightStage.h"
+#include "fight/FightTypes.h"
+#include "fight/TextDamage.h"
 #include "world/MapManager.h"
 
 namespace game {
@@ -162,6 +164,47 @@ TEST_F(FightStageTest, CardsStandByTheirNumberAndNoLungeCoversAnotherCardsNameOr
         }
         manager.StopFightLogic();
     }
+}
+
+// The blessing's badge and the map button stand over the stage's upper corners; the numbers that rise from
+// the upper row of a full fight, several at once, pass under neither.
+TEST_F(FightStageTest, FloatingNumbersOfTheUpperRowStayClearOfTheBadges) {
+    FightManager& manager = Manager();
+    manager.StartFightLogic(HILLS);
+    driver.Step();
+    MakeSafe();
+    for (int wave = 0; wave < 8; ++wave) manager.SpawmEnemyGroup(HILLS);
+    driver.Wait(0.5);
+    std::vector<engine::Rect> badges;
+    for (const char* path : {"Canvas/BlessIcon/Icon", "Canvas/BlessIcon/Icon/Time",
+                             "Canvas/MiniMap/MapButton", "Canvas/MiniMap/MapButton/Label"}) {
+        Object* badge = Object::Find(path);
+        ASSERT_NE(badge, nullptr) << path;
+        badges.push_back(OnScreen(*badge));
+    }
+    int upper = 0;
+    for (const auto& card : manager.mEnemyGroup) {
+        if (card->mPosTag >= 3) continue;
+        ++upper;
+        for (int hit = 0; hit < 3; ++hit)
+            card->mFightEntity->ShowDamageText(-888888, &card->GetObject(), DamageType::Critical);
+    }
+    ASSERT_EQ(upper, 3);
+    float worst = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.Step();
+        for (const auto& card : manager.mEnemyGroup) {
+            for (TextDamage* text : card->GetObject().GetComponentsInChildren<TextDamage>()) {
+                if (!text->GetObject().IsShown()) continue;
+                for (const engine::Rect& badge : badges) {
+                    const engine::Rect covered = OnScreen(text->GetObject()).Intersect(badge);
+                    if (!covered.IsEmpty()) worst = std::max(worst, covered.Size().y);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(worst, 0) << "a number rose this far under a badge";
+    manager.StopFightLogic();
 }
 
 TEST_F(FightStageTest, ADeathTakesTheWholeCardAwayEvenlyWithoutHoles) {

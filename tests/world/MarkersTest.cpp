@@ -149,8 +149,11 @@ TEST_F(MarkersTest, AnEngagedMarkerComesToRestOnItsSpotWhereverItsSwingWas) {
 TEST_F(MarkersTest, EachMarkerNamesWhatStandsOnItUnderItsPicture) {
     const auto name = [](Object& marker) {
         const Text* found = nullptr;
+        // The text on the name pill, which may lie on an inner face of the pill.
         marker.Visit([&](Object& part) {
-            if (part.name == "Text" && part.Parent()->name == "Name") found = part.GetComponent<Text>();
+            if (found || part.name != "Name") return;
+            const auto texts = part.GetComponentsInChildren<Text>();
+            if (!texts.empty()) found = texts.front();
         });
         return found ? found->GetText() : "";
     };
