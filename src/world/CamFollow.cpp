@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "fight/FightManagerBase.h"
 #include "world/MapManager.h"
 #include "world/MonsterPos.h"
 #include "world/MovePingPang.h"
@@ -107,6 +108,10 @@ void CamFollow::LateUpdate() {
     const auto* walker = TargetObj->GetComponent<PathWalker>();
     if (walker && walker->IsWalking()) {
         shift = Vec2(0);
+        searchedAt = -1;
+    } else if (FightManagerBase::mFightLogic) {
+        // The fight's stage covers the map, so there is nothing to keep clear until it ends; then the
+        // search is made at once.
         searchedAt = -1;
     } else if (searchedAt < 0 || goal != searchedFor || engine::Time::Now() - searchedAt >= SETTLE_EVERY) {
         shift = SettleShift(goal);

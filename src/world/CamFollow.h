@@ -27,7 +27,8 @@ public:
     static constexpr float SETTLE_STEP = 0.25f;
     // Seconds between two searches while the target stands on one spot, within which a marker that comes
     // back or roams is seen; a target that is put elsewhere is searched for at once. A marker's float is
-    // reckoned with whole, so that the place found holds however long the target stands.
+    // reckoned with whole, so that the place found holds however long the target stands. No search is made
+    // while a fight covers the map.
     static constexpr double SETTLE_EVERY = 1;
 
     void Declare(Fields& fields) override;
