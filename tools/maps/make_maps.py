@@ -67,10 +67,11 @@ MAP1 = {
     ],
 }
 FACE = 1.7
-# How far the ground's drawing and its scenery go on past each edge of the walkable map, in units: further
-# than the camera ever shows (3.6 past the top, 3 past the bottom, 1 past either side). Each ground SVG's
-# viewBox starts this far before 0 0.
-SKIRT = 4.0
+# How far the ground's drawing and its scenery go on past each edge of the walkable map, in units (left, top,
+# right, bottom): a quarter of a unit further than the camera ever shows (1 past either side, 3.6 past the top,
+# 3 past the bottom), and no further, since every tile of ground near the camera is kept while it is near.
+# Each ground SVG's viewBox starts this far to the left of and above 0 0.
+SKIRT = (1.25, 3.85, 1.25, 3.25)
 RIVER_HALF = 0.85
 CROSSING_CLEAR = 1.6
 EDGE_RADIUS = 0.3
@@ -239,7 +240,7 @@ def write_map(index, data, layout, title):
     o.append('  <PathGrid cell="0.25" clearance="0.35" softClearance="0.65" softRise="0.6"/>')
     o.append('  <MapItem TransObject="Gate"/>')
     o.append('  <!-- The ground goes on past the edges, as far as the camera may look; nobody walks there. -->')
-    o.append(f'  <Object name="Ground" anchor="stretch" margin="{" ".join([fmt(-SKIRT)] * 4)}"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
+    o.append(f'  <Object name="Ground" anchor="stretch" margin="{" ".join(fmt(-side) for side in SKIRT)}"><Image sprite="Images/Maps/ground_{index}" tiled="true" scenery="../Scenery"/></Object>')
     o.append('  <!-- What the ground draws that may not be walked on: water, cliffs, rock and walls. -->')
     o.append('  <Object name="Obstacles" anchor="stretch">')
     for (x, y), r in discs:
@@ -368,8 +369,9 @@ def check(index, data):
             if x0 - 0.3 <= x <= x1 + 0.3 and y0 - 0.3 <= y <= y1 + 0.3 and kind not in ("shrub", "reeds", "flowers"):
                 faults.append(f"Map_{index}: {kind} at {x} {y} stands in a roaming area")
     # The ground's drawing must reach as far as its Ground object, which covers the skirt.
-    pad = fmt(-SKIRT * 100)
-    box = f'viewBox="{pad} {pad} {fmt((WIDTH + 2 * SKIRT) * 100)} {fmt((HEIGHT + 2 * SKIRT) * 100)}"'
+    left, top, right, bottom = SKIRT
+    box = (f'viewBox="{fmt(-left * 100)} {fmt(-top * 100)} {fmt((WIDTH + left + right) * 100)} '
+           f'{fmt((HEIGHT + top + bottom) * 100)}"')
     if box not in (ASSETS / f"Images/Maps/ground_{index}.svg").read_text(encoding="utf-8").split(">", 1)[0]:
         faults.append(f"ground_{index}.svg should have {box}, to draw the skirt")
     for fault in faults:
