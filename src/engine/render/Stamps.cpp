@@ -1,6 +1,9 @@
 #include "engine/render/Stamps.h"
 
+#include <list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <tuple>
 
 #include "engine/render/Rasterise.h"
@@ -9,18 +12,68 @@ namespace engine {
 
 namespace {
 
-// Pictures at the sizes that they were stamped at, for each thread that stamps.
-constexpr std::size_t MOST_KEPT = 64;
+// The pictures at the sizes that they were stamped at, one store for every thread that stamps: the main
+// thread and the tile maker's make tiles of the same map, with the same scenery. Past the budget the picture
+// stamped longest ago goes, which a walk across the map reaches again only after the rest.
+class StampPictures {
+public:
+    using Key = std::tuple<std::uint32_t, int, int, std::uint32_t>;
 
-const Bitmap& PictureOf(const Stamp& stamp) {
-    thread_local std::map<std::tuple<std::uint32_t, int, int, std::uint32_t>, Bitmap> kept;
+    // Shared, so that a picture that goes while another thread stamps it stays until that is done.
+    std::shared_ptr<const Bitmap> Find(const Key& key) {
+        const std::scoped_lock held(lock);
+        const auto found = places.find(key);
+        if (found == places.end()) return nullptr;
+        order.splice(order.begin(), order, found->second);
+        return found->second->picture;
+    }
+
+    // Unless another thread kept one first, which is then the one handed back.
+    std::shared_ptr<const Bitmap> Keep(const Key& key, Bitmap made) {
+        const std::scoped_lock held(lock);
+        if (const auto found = places.find(key); found != places.end()) return found->second->picture;
+        const std::size_t size = made.pixels.size() * sizeof(std::uint32_t);
+        order.push_front({key, std::make_shared<const Bitmap>(std::move(made)), size});
+        places[key] = order.begin();
+        bytes += size;
+        while (bytes > STAMP_PICTURES_BYTES && order.size() > 1) {
+            bytes -= order.back().bytes;
+            places.erase(order.back().key);
+            order.pop_back();
+        }
+        return order.front().picture;
+    }
+
+    std::size_t Bytes() {
+        const std::scoped_lock held(lock);
+        return bytes;
+    }
+
+private:
+    struct Kept {
+        Key key;
+        std::shared_ptr<const Bitmap> picture;
+        std::size_t bytes = 0;
+    };
+
+    std::mutex lock;
+    std::list<Kept> order;  // the last stamped first
+    std::map<Key, std::list<Kept>::iterator> places;
+    std::size_t bytes = 0;
+};
+
+StampPictures& Pictures() {
+    static StampPictures pictures;
+    return pictures;
+}
+
+std::shared_ptr<const Bitmap> PictureOf(const Stamp& stamp) {
     const auto key = std::tuple(stamp.sprite.id, stamp.place.w, stamp.place.h, stamp.argb);
-    const auto found = kept.find(key);
-    if (found != kept.end()) return found->second;
-    if (kept.size() >= MOST_KEPT) kept.clear();
+    if (auto found = Pictures().Find(key)) return found;
+    // Rasterised outside the lock, so that neither thread waits for the other's pictures.
     Bitmap picture = Rasterise(stamp.sprite, stamp.place.w, stamp.place.h);
     ApplyTint(picture, stamp.argb);
-    return kept[key] = std::move(picture);
+    return Pictures().Keep(key, std::move(picture));
 }
 
 std::uint32_t Over(std::uint32_t top, std::uint32_t bottom, std::uint32_t alpha) {
@@ -41,7 +94,8 @@ void DrawStamps(Bitmap& bitmap, const PixelRect& tile, const std::vector<Stamp>&
         const PixelRect shared = stamp.place.Intersect(tile);
         const std::uint32_t opacity = stamp.argb >> 24;
         if (shared.IsEmpty() || opacity == 0) continue;
-        const Bitmap& picture = PictureOf(stamp);
+        const std::shared_ptr<const Bitmap> kept = PictureOf(stamp);
+        const Bitmap& picture = *kept;
         for (int y = shared.y; y < shared.y + shared.h; ++y) {
             const int down = y - stamp.place.y;
             if (down >= picture.height) break;
@@ -56,6 +110,10 @@ void DrawStamps(Bitmap& bitmap, const PixelRect& tile, const std::vector<Stamp>&
             }
         }
     }
+}
+
+std::size_t StampPicturesBytes() {
+    return Pictures().Bytes();
 }
 
 }  // namespace engine

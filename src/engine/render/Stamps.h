@@ -4,6 +4,7 @@
 // main one.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -33,7 +34,14 @@ struct Stamp {
     std::uint32_t argb = 0;
 };
 
+// How many bytes of stamped pictures, at the sizes stamped, are kept for stamping them again: about the
+// scenery of a map's view and the ground made ahead of it.
+constexpr std::size_t STAMP_PICTURES_BYTES = std::size_t{768} * 1024;
+
 // Draws the stamps that reach `tile`, a part of the large drawing, over its pixels in `bitmap`, in order.
 void DrawStamps(Bitmap& bitmap, const PixelRect& tile, const std::vector<Stamp>& stamps);
+
+// Of the pictures kept, for all threads together.
+std::size_t StampPicturesBytes();
 
 }  // namespace engine
