@@ -29,7 +29,8 @@ void StandAside::LateUpdate() {
     auto& self = GetTransform();
     const Vec3 at = self.LocalPosition();
     const Vec2 next = Ease(Vec2(at), aside ? offset : Vec2(0), static_cast<float>(engine::Time::Delta()));
-    self.SetLocalPosition(Vec3(next, at.z));
+    // Standing still in place, as it mostly does, it leaves its place alone.
+    if (next != Vec2(at)) self.SetLocalPosition(Vec3(next, at.z));
 }
 
 }  // namespace game
